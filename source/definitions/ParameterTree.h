@@ -1,0 +1,53 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace Corvanta
+{
+/** The parameters and the few other entries that make up the plug-in's state.
+
+    A host may save or restore on any thread, and the framework keeps its own lock private. So the
+    editor reaches the state only through withState(), and hears of a restored state as a change
+    message on the message thread. Never call withState() from inside a parameter's callback.
+*/
+class ParameterTree : public juce::AudioProcessorValueTreeState, public juce::ChangeBroadcaster
+{
+public:
+    ParameterTree (juce::AudioProcessor&, juce::UndoManager&, ParameterLayout);
+
+    /** Any thread. */
+    std::unique_ptr<juce::XmlElement> toXml();
+
+    /** Any thread. Returns false, having changed nothing, unless the text is a state of this plug-in.
+        Parameters that it lacks, or whose value is not a number, take their defaults. */
+    bool restoreFromXml (const juce::String& text);
+
+    /** Message thread. Calls the function with the state's root while no save or restore is under way. */
+    template <typename Function>
+    auto withState (Function&& function)
+    {
+        const juce::ScopedLock lock (stateLock);
+        return function (state);
+    }
+
+    /** Message thread. Sets a property of the root, without undo. */
+    void setRootProperty (const juce::Identifier& name, const juce::var& value);
+
+    /** Message thread. Sets an extra property of a parameter's node, without undo, leaving the parameter as it is. */
+    void setNodeProperty (juce::ValueTree node, const juce::Identifier& name, const juce::var& value);
+
+    /** Message thread. Takes back the last edit. */
+    void undo();
+
+    /** Message thread. Keeps the changes made a moment ago out of the undo history. */
+    void commitWithoutUndo();
+
+    static inline const juce::Identifier nodeType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
+
+private:
+    void completeWithDefaults (juce::ValueTree& root) const;
+    void updateNodeValue (juce::ValueTree& node) const;
+
+    juce::CriticalSection stateLock;
+};
+} // namespace Corvanta

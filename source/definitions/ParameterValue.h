@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace Corvanta
+{
+/** Reads a parameter's current value, in its own units, from any thread and without a look-up. */
+class ParameterValue
+{
+public:
+    ParameterValue() = default;
+
+    ParameterValue (const juce::AudioProcessorValueTreeState& tree, juce::StringRef id)
+        : value (tree.getRawParameterValue (id))
+    {
+        jassert (value != nullptr);
+    }
+
+    float get() const noexcept { return value->load (std::memory_order_relaxed); }
+    int getInt() const noexcept { return (int) get(); }
+    bool isOn() const noexcept { return getInt() != 0; }
+
+private:
+    const std::atomic<float>* value = nullptr;
+};
+
+/** Lets the editor read and write a parameter that no visible control is attached to. */
+class ParameterHandle : public ParameterValue
+{
+public:
+    ParameterHandle (const juce::AudioProcessorValueTreeState& tree, juce::StringRef id)
+        : ParameterValue (tree, id),
+          parameter (*tree.getParameter (id)),
+          undoManager (*tree.undoManager)
+    {
+    }
+
+    /** Writes the value, limited to the parameter's range, as a part of the edit in progress. */
+    void set (float newValue)
+    {
+        const auto normalised = parameter.convertTo0to1 (newValue);
+
+        if (! juce::exactlyEqual (normalised, parameter.getValue()))
+            parameter.setValueNotifyingHost (normalised);
+    }
+
+    /** Writes the value as an edit of its own, for the host and for the undo key. */
+    void setAsGesture (float newValue)
+    {
+        if (juce::exactlyEqual (newValue, get()))
+            return;
+
+        undoManager.beginNewTransaction();
+        parameter.beginChangeGesture();
+        set (newValue);
+        parameter.endChangeGesture();
+    }
+
+private:
+    juce::RangedAudioParameter& parameter;
+    juce::UndoManager& undoManager;
+};
+} // namespace Corvanta

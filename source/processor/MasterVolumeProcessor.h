@@ -1,0 +1,49 @@
+#pragma once
+
+#include "definitions/InletMETADefinitions.h"
+#include "definitions/ParameterList.h"
+#include "definitions/ParameterValue.h"
+#include "dsp/StereoBlock.h"
+#include "modulation/RefreshDivider.h"
+
+namespace Corvanta
+{
+/** The gain ahead of the inlets. It follows its parameter slowly: the glide takes one step a block. */
+class MasterVolumeProcessor
+{
+public:
+    static void addParameters (ParameterList& list)
+    {
+        list.addFloat (InletMETADefinitions::masterVolumeId, "Master Volume", { -64.0f, 24.0f, 0.01f }, 0.0f,
+                       Automatable::yes);
+    }
+
+    void prepare (const juce::AudioProcessorValueTreeState& tree, const juce::dsp::ProcessSpec& spec)
+    {
+        masterVolumeValue = { tree, InletMETADefinitions::masterVolumeId };
+        levelSmoother.reset (spec.sampleRate, 0.005);
+        levelSmoother.setCurrentAndTargetValue (masterVolumeValue.get());
+        gain.prepare (spec);
+        gain.setRampDurationSeconds (0.01);
+    }
+
+    /** Call once a block; every eighth call reads the parameter. */
+    void refreshTarget() noexcept
+    {
+        if (refresh.isDue())
+            levelSmoother.setTargetValue (masterVolumeValue.get());
+    }
+
+    void process (StereoBlock block) noexcept
+    {
+        gain.setGainDecibels (levelSmoother.getNextValue());
+        gain.process (juce::dsp::ProcessContextReplacing (block));
+    }
+
+private:
+    ParameterValue masterVolumeValue;
+    RefreshDivider refresh { .limit = 2 * InletDefinitions::refreshFactor, .refreshCounter = 100 };
+    juce::SmoothedValue<float> levelSmoother; // dB
+    juce::dsp::Gain<float> gain;
+};
+} // namespace Corvanta
