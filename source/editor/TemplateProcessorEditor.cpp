@@ -1,0 +1,85 @@
+#include "editor/TemplateProcessorEditor.h"
+
+using namespace Corvanta;
+
+static constexpr int minWidth = 196, minHeight = 121, maxScale = 20;
+
+juce::AudioProcessorEditor* TemplateProcessor::createEditor()
+{
+    return new TemplateProcessorEditor (*this, parameters);
+}
+
+TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, ParameterTree& tree)
+    : AudioProcessorEditor (owner),
+      audioProcessor (owner),
+      parameters (tree),
+      headerContainer (owner.getPresetManager(), tree, owner.getSharedState(), assetTable.getAssetPaths()),
+      macroBar (tree, owner.getSharedState(), assetTable.getAssetPaths()),
+      graphComponent (makeArray<GraphComponent::numPanels> ([&] (size_t i) { return &owner.getGraphPresetStore (i); }),
+                      tree, owner.getSharedState(), assetTable.getAssetPaths()),
+      filterContainer (tree, owner.getSharedState(), assetTable.getAssetPaths()),
+      footerContainer (owner.getSharedState(), assetTable.getAssetPaths())
+{
+    // The panels have just given every empty curve its default line, which is no edit of the user's.
+    parameters.commitWithoutUndo();
+    parameters.addChangeListener (this);
+
+    for (auto* panel : std::initializer_list<Component*> { &headerContainer, &macroBar, &graphComponent,
+                                                           &filterContainer, &footerContainer })
+        addAndMakeVisible (panel);
+
+    // Otherwise a click on a knob would hand the keys to the first menu, whose arrows change the sound.
+    setWantsKeyboardFocus (true);
+
+    getConstrainer()->setFixedAspectRatio ((double) minWidth / minHeight);
+    setSize (juce::jlimit (minWidth, minWidth * maxScale, owner.getSavedEditorWidth()),
+             juce::jlimit (minHeight, minHeight * maxScale, owner.getSavedEditorHeight()));
+    setResizeLimits (minWidth, minHeight, minWidth * maxScale, minHeight * maxScale);
+    setResizable (true, true);
+}
+
+TemplateProcessorEditor::~TemplateProcessorEditor()
+{
+    parameters.removeChangeListener (this);
+
+    // A menu outlives this by a moment, and this call also makes it let go of the panels' looks.
+    juce::PopupMenu::dismissAllActiveMenus();
+    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+}
+
+void TemplateProcessorEditor::resized()
+{
+    const auto w = getWidth(), h = getHeight();
+
+    macroBar.setBounds (truncated (0.25f, w), 0, truncated (0.264f, w), truncated (0.175f, h));
+    headerContainer.setBounds (truncated (0.5125f, w), 0, (int) (w * (1.0 - 0.5125)), truncated (0.175f, h));
+    graphComponent.setBounds (rounded (0.25f, w), rounded (0.175f, h), rounded (0.75f, w), rounded (0.775f, h));
+    filterContainer.setBounds (0, 0, truncated (0.25f, w), h);
+    footerContainer.setBounds (rounded (0.25f, w), rounded (0.95f, h), rounded (0.75f, w), rounded (0.055f, h));
+
+    audioProcessor.saveEditorSize (w, h);
+}
+
+// A preset replaces the whole state and holds no size, and loading one should not forget the window's.
+void TemplateProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    if (! audioProcessor.hasSavedEditorSize())
+        audioProcessor.saveEditorSize (getWidth(), getHeight());
+}
+
+bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)
+{
+    const auto is = [&key] (const char* description)
+    { return key == juce::KeyPress::createFromDescription (description); };
+
+    setMouseCursor (juce::MouseCursor::NormalCursor);
+
+    if (is ("ctrl + z"))
+    {
+        parameters.undo();
+        return true;
+    }
+
+    // Reserved: kept from the host, though they do nothing.
+    return is ("ctrl + l") || is ("ctrl + shft + c + m");
+}

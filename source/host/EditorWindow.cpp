@@ -1,0 +1,29 @@
+#include "host/EditorWindow.h"
+
+namespace Corvanta::Host
+{
+EditorWindow::EditorWindow (juce::AudioProcessor& processor)
+    : DocumentWindow (processor.getName(), juce::Colours::black, closeButton | minimiseButton, false),
+      editor (processor.createEditorIfNeeded())
+{
+    setUsingNativeTitleBar (true);
+    setResizable (editor->isResizable(), false);
+    setContentNonOwned (editor.get(), true);
+    setConstrainer (editor->getConstrainer());
+    centreWithSize (getWidth(), getHeight());
+    addToDesktop();
+    setVisible (true);
+}
+
+EditorWindow::~EditorWindow()
+{
+    setConstrainer (nullptr);
+    clearContentComponent();
+    editor->processor.editorBeingDeleted (editor.get());
+}
+
+juce::Image EditorWindow::takeScreenshot()
+{
+    return createComponentSnapshot (editor->getBounds());
+}
+} // namespace Corvanta::Host

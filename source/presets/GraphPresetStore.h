@@ -1,0 +1,53 @@
+#pragma once
+
+#include "definitions/BezierGraphControlsDefinitions.h"
+#include "definitions/ParameterList.h"
+#include "definitions/ParameterNames.h"
+#include "definitions/ParameterTree.h"
+#include "presets/PresetLibrary.h"
+
+namespace Corvanta
+{
+/** Saves and loads the points of one graph as ".grph" files. Message thread only. */
+class GraphPresetStore : public PresetLibrary
+{
+public:
+    /** The tree need not have been constructed yet. */
+    GraphPresetStore (const juce::String& graphId, ParameterTree&);
+
+    /** Both return false, having changed nothing, on failure. */
+    bool saveGraphPreset (const juce::File&);
+    bool loadGraphPreset (const juce::String& name);
+
+    /** Both return the index of the preset that they loaded, or -1. */
+    int loadNextGraphPreset() { return step (true); }
+    int loadPreviousGraphPreset() { return step (false); }
+
+    int indexOfCurrentGraphPreset() const { return getAllPresetNames().indexOf (currentPresetName); }
+
+    const juce::String graphId;
+    juce::String currentPresetName { "Default" };
+
+private:
+    int step (bool forwards);
+    juce::String graphPresetEntry (const juce::String& entryName) const;
+    juce::String graphPresetText() const;
+
+    ParameterTree& parameters;
+};
+
+/** A graph engine's side of the graph presets: the store, and the parameter that mirrors the chosen one. */
+struct BezierGraphPresetProcessor
+{
+    void addParameters (ParameterList& list) const
+    {
+        using Controls = BezierGraphControls::Definitions;
+
+        list.addInt (presetStore.graphId + Controls::presetSelectionId,
+                     ParameterNames::pointName (presetStore.graphId) + " preset selector", Controls::noPresetIndex,
+                     Controls::noPresetIndex, Automatable::no);
+    }
+
+    GraphPresetStore presetStore;
+};
+} // namespace Corvanta

@@ -1,0 +1,133 @@
+#include "presets/PresetsContainer.h"
+
+#include "presets/PresetMenu.h"
+#include "style/Proportions.h"
+
+namespace Corvanta
+{
+PresetsContainer::PresetsContainer (Service::PresetManager& manager, ParameterTree& tree, SharedProcessorState& state,
+                                    const AssetPaths& assets)
+    : HintingPanel (state),
+      parameters (tree),
+      presetManager (manager),
+      imagePath (assets[UIAssetTable::presetMenu])
+{
+    addControl (saveButton, "PRST.ID.SVE", "Save the preset.");
+    addControl (previousButton, "PRST.ID.PRV", "Scroll to the previous preset.");
+    addControl (nextButton, "PRST.ID.NXT", "Selects the next preset.");
+    addControl (presetBox, "PRST.ID.LST", "View menu of presets.");
+
+    for (auto* button : { &saveButton, &previousButton, &nextButton })
+        button->setLookAndFeel (&presetButtonLookAndFeel);
+
+    previousButton.onClick = [this] { selectPreviousPreset(); };
+    nextButton.onClick = [this] { selectNextPreset(); };
+    saveButton.onClick = [this]
+    {
+        saveDialog.launch (
+            [this] (const juce::File& file)
+            {
+                presetManager.savePreset (file.getFullPathName());
+                buildPresetMenu (true);
+            });
+    };
+
+    presetBoxLookAndFeel.faceTextColour = juce::Colour (0x99000000);
+    presetBoxLookAndFeel.menuBackgroundColour = presetBoxLookAndFeel.tickedTextColour = juce::Colour (0xffdee4e4);
+    presetBoxLookAndFeel.tickedFillColour = juce::Colour (0xff303030);
+    presetBoxLookAndFeel.highlightFillColour = juce::Colour (0xffd4dada);
+
+    presetBox.setLookAndFeel (&presetBoxLookAndFeel);
+    presetBox.setTextWhenNothingSelected ("[empty]");
+    presetBox.setTextWhenNoChoicesAvailable ("[empty]");
+    presetBox.addKeyListener (this);
+    presetBox.onChange = [this] { presetBoxChanged(); };
+
+    // Never armed here: opening the editor must not load anything over the project's settings.
+    buildPresetMenu (false);
+    parameters.addChangeListener (this);
+}
+
+PresetsContainer::~PresetsContainer()
+{
+    parameters.removeChangeListener (this);
+}
+
+void PresetsContainer::paint (juce::Graphics& g)
+{
+    g.fillAll (SillyColors::charcoal);
+    drawSkinImage (g, imagePath, getLocalBounds());
+}
+
+void PresetsContainer::resized()
+{
+    const auto x = [this] (float share) { return truncated (share, getWidth()); };
+    const auto y = [this] (float share) { return truncated (share, getHeight()); };
+
+    saveButton.setBounds (x (0.155f), y (0.275f), y (0.525f), y (0.525f));
+    presetBox.setBounds (x (0.27f), y (0.23f), x (0.57f), y (0.6f));
+    previousButton.setBounds (x (0.23f), y (0.375f), x (0.03f), y (0.3f));
+    nextButton.setBounds (x (0.855f), y (0.375f), x (0.03f), y (0.3f));
+}
+
+void PresetsContainer::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == &presetBox)
+        loadOnChangeArmed = true;
+
+    mouseEnter (event);
+}
+
+bool PresetsContainer::keyPressed (const juce::KeyPress&, juce::Component*)
+{
+    loadOnChangeArmed = true;
+    return false;
+}
+
+void PresetsContainer::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    showCurrentPreset (juce::dontSendNotification);
+}
+
+void PresetsContainer::buildPresetMenu (bool arm)
+{
+    loadOnChangeArmed = arm;
+    presetBox.clear (juce::sendNotificationSync);
+    addPresetsToMenu (presetBox, presetManager);
+    showCurrentPreset (loadOnChangeArmed ? juce::sendNotificationAsync : juce::dontSendNotification);
+}
+
+void PresetsContainer::showCurrentPreset (juce::NotificationType notification)
+{
+    const auto name = presetManager.getCurrentPresetName();
+
+    if (name == presetBox.getText())
+        return;
+
+    // By the menu's own texts, since the folders may have changed since it was built.
+    for (juce::PopupMenu::MenuItemIterator items (*presetBox.getRootMenu(), true); items.next();)
+        if (const auto& item = items.getItem(); item.itemID != 0 && item.text == name)
+            return presetBox.setSelectedId (item.itemID, notification);
+
+    presetBox.setSelectedId (0, juce::dontSendNotification);
+}
+
+void PresetsContainer::stepPreset (bool forwards)
+{
+    stepThroughPresets (presetManager.getAllPresetNames(), presetManager.presetName, forwards,
+                        [this] (const auto& name) { return presetManager.loadPreset (name); });
+    buildPresetMenu (false);
+}
+
+void PresetsContainer::presetBoxChanged()
+{
+    if (! std::exchange (loadOnChangeArmed, false))
+        return;
+
+    presetChangeToggle = ! presetChangeToggle;
+    parameters.setRootProperty (InletDefinitions::presetChangedKey, presetChangeToggle);
+
+    if (! presetManager.loadPreset (presetBox.getText()))
+        showCurrentPreset (juce::dontSendNotification);
+}
+} // namespace Corvanta
