@@ -83,16 +83,22 @@ void BindableHorizontalSliderComponent::paint (juce::Graphics& g)
         if (! juce::isPositiveAndBelow (sourceIndex, InletDefinitions::numSources))
             continue;
 
-        const auto colour = SillyColors::sourceColour (sourceIndex);
-        drawRange (g, slot, bipolar ? 0.5f * depth : depth, colour);
-
         if (bipolar)
-            drawRange (g, slot, -0.5f * depth, withAlphaByte (colour, 128));
+            drawBipolarRange (g, slot, depth, SillyColors::sourceColour (sourceIndex));
+        else
+            drawUnipolarRange (g, slot, depth, SillyColors::sourceColour (sourceIndex));
     }
 }
 
-void BindableHorizontalSliderComponent::drawRange (juce::Graphics& g, size_t slot, float depth,
-                                                   juce::Colour colour) const
+void BindableHorizontalSliderComponent::drawBipolarRange (juce::Graphics& g, size_t slot, float depth,
+                                                          juce::Colour colour) const
+{
+    drawUnipolarRange (g, slot, 0.5f * depth, colour);
+    drawUnipolarRange (g, slot, -0.5f * depth, withAlphaByte (colour, 128));
+}
+
+void BindableHorizontalSliderComponent::drawUnipolarRange (juce::Graphics& g, size_t slot, float depth,
+                                                           juce::Colour colour) const
 {
     const auto bar = rateSlider.getBounds().toFloat();
     const auto xOf = [&bar] (float position)

@@ -55,7 +55,8 @@ private:
     bool opensModeMenu (const juce::MouseEvent&) const;
     void refreshRateHint() { setHelpText (rateHintText()); }
     juce::String formatRateText (float quarterNotes) const;
-    void drawRange (juce::Graphics&, size_t slot, float depth, juce::Colour) const;
+    void drawUnipolarRange (juce::Graphics&, size_t slot, float depth, juce::Colour) const;
+    void drawBipolarRange (juce::Graphics&, size_t slot, float depth, juce::Colour) const;
 
     const ParameterValue tempoLock;
     LNF_BoundHorizontalMixerSlider barLookAndFeel;

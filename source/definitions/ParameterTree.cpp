@@ -9,6 +9,7 @@ static constexpr auto stateType = "valuetree";
 ParameterTree::ParameterTree (juce::AudioProcessor& owner, juce::UndoManager& history, ParameterLayout layout)
     : AudioProcessorValueTreeState (owner, &history, stateType, std::move (layout))
 {
+    historyTimer.startTimer (500);
 }
 
 std::unique_ptr<juce::XmlElement> ParameterTree::toXml()
@@ -87,6 +88,16 @@ void ParameterTree::undo()
     // Edits reach the history on a timer; copying the state is the only way to bring them in now.
     copyState();
     undoManager->undo();
+}
+
+// Automation is recorded like any edit but never ends its transaction, and only ended ones are ever dropped.
+void ParameterTree::endOverlongTransaction()
+{
+    constexpr int maxActions = 1000;
+    const juce::ScopedLock lock (stateLock);
+
+    if (undoManager->getNumActionsInCurrentTransaction() > maxActions)
+        undoManager->beginNewTransaction();
 }
 
 void ParameterTree::commitWithoutUndo()

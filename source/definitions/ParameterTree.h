@@ -45,9 +45,11 @@ public:
     static inline const juce::Identifier nodeType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
 
 private:
+    void endOverlongTransaction();
     void completeWithDefaults (juce::ValueTree& root) const;
     void updateNodeValue (juce::ValueTree& node) const;
 
     juce::CriticalSection stateLock;
+    juce::TimedCallback historyTimer { [this] { endOverlongTransaction(); } };
 };
 } // namespace Corvanta

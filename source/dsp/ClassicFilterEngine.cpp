@@ -114,9 +114,8 @@ void ClassicFilterEngine::process (const StereoBlock& block) noexcept
     }
     else if (isLadder (type))
     {
-        auto output = block;
         ladder.setResonance (ladderResonanceRange.convertFrom0to1 (resonance));
-        ladder.process (juce::dsp::ProcessContextReplacing (output));
+        processInPlace (ladder, block);
     }
     else
     {

@@ -42,8 +42,8 @@ void EqualizerFilterEngine::process (const StereoBlock& block) noexcept
         FilterEngine::process (block);
 }
 
-double EqualizerFilterEngine::getMagnitude (double hertz) const noexcept
+float EqualizerFilterEngine::getMagnitudeDb (double hertz) const noexcept
 {
-    return usesCascade() ? cascade.getMagnitude (hertz) : FilterEngine::getMagnitude (hertz);
+    return usesCascade() ? cascade.getMagnitudeDb (hertz) : FilterEngine::getMagnitudeDb (hertz);
 }
 } // namespace Corvanta

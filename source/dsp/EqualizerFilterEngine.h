@@ -11,7 +11,7 @@ public:
     void prepare (const juce::dsp::ProcessSpec&) noexcept;
     void updateCoefficients() noexcept;
     void process (const StereoBlock&) noexcept;
-    double getMagnitude (double hertz) const noexcept;
+    float getMagnitudeDb (double hertz) const noexcept;
 
 private:
     bool usesCascade() const noexcept { return type >= butterworthLp48 && type <= butterworthBp48; }

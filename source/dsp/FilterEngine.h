@@ -15,9 +15,9 @@ class FilterEngine : protected InletDefinitions, protected InletFLTRDefinitions
 public:
     void process (const StereoBlock& block) noexcept { FilterSection::process (active, block); }
 
-    double getMagnitude (double hertz) const noexcept
+    float getMagnitudeDb (double hertz) const noexcept
     {
-        return FilterSection::getMagnitude (active, hertz, sampleRate);
+        return (float) juce::Decibels::gainToDecibels (FilterSection::getMagnitude (active, hertz, sampleRate));
     }
 
     float cutoff = 1000.0f;               // Hz; for the formants, a position from 0 to 1

@@ -31,7 +31,7 @@ void FilterProcessor::updateParameters (SharedProcessorState& state) noexcept
     dsp.update (knobs.read(), selectedType);
 }
 
-void FilterProcessor::process (StereoBlock block) noexcept
+void FilterProcessor::process (const StereoBlock& block) noexcept
 {
     mixer.pushDrySamples (block);
     dsp.process (block, knobs.lastRead(), selectedType);

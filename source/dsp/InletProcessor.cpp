@@ -51,15 +51,14 @@ void InletProcessor::updateControls (SharedProcessorState& state) noexcept
     knobs.updateModulation (state);
 }
 
-void InletProcessor::processOutput (StereoBlock block) noexcept
+void InletProcessor::processOutput (const StereoBlock& block) noexcept
 {
-    const juce::dsp::ProcessContextReplacing context (block);
     const auto& values = knobs.lastRead();
 
     gain.setGainLinear (values[gainKnob]);
-    gain.process (context);
+    processInPlace (gain, block);
     setPan (values[panKnob]);
-    panner.process (context);
+    processInPlace (panner, block);
     mixer.setWetMixProportion (values[mixKnob]);
     mixer.mixWetSamples (block);
     processStereo (outputCompressor, block);

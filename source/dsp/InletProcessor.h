@@ -36,7 +36,7 @@ protected:
     void setPan (float position) noexcept { panner.setPan (panRange.convertFrom0to1 (position)); }
 
     /** Follows mixer.pushDrySamples() and the engine. */
-    void processOutput (StereoBlock) noexcept;
+    void processOutput (const StereoBlock&) noexcept;
 
     InletKnobs knobs;
     int selectedType = 0;

@@ -49,7 +49,7 @@ void PhaserProcessor::updateParameters (SharedProcessorState& state) noexcept
         transportGate.setTargetValue (0.0f);
 }
 
-void PhaserProcessor::process (StereoBlock block) noexcept
+void PhaserProcessor::process (const StereoBlock& block) noexcept
 {
     mixer.pushDrySamples (block);
     setEngineControls (knobs.read());

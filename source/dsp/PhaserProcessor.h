@@ -15,7 +15,7 @@ public:
 
     /** Call once a block, before process(). */
     void updateParameters (SharedProcessorState&) noexcept;
-    void process (StereoBlock) noexcept;
+    void process (const StereoBlock&) noexcept;
 
 private:
     void setEngineControls (const KnobValues&) noexcept;

@@ -18,6 +18,9 @@ using StereoFrame = std::array<float, 2>;
 template <typename Step>
 void processFrames (const StereoBlock& block, Step&& step) noexcept
 {
+    if (block.getNumSamples() == 0)
+        return;
+
     auto *left = block.getChannelPointer (0), *right = block.getChannelPointer (1);
 
     for (size_t i = 0, count = block.getNumSamples(); i < count; ++i)
@@ -42,6 +45,14 @@ void processStereo (Processor& processor, const StereoBlock& block) noexcept
 
     if constexpr (requires { processor.snapToZero(); })
         processor.snapToZero();
+}
+
+/** The framework's own process(), which is not to be given an empty block. */
+template <typename Processor>
+void processInPlace (Processor& processor, StereoBlock block) noexcept
+{
+    if (block.getNumSamples() > 0)
+        processor.process (juce::dsp::ProcessContextReplacing (block));
 }
 
 /** The knobs reach 21 kHz at any sample rate, but a filter designed at or above Nyquist blows up. */

@@ -28,7 +28,7 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Para
                                                            &filterContainer, &footerContainer })
         addAndMakeVisible (panel);
 
-    // Otherwise a click on a knob would hand the keys to the first menu, whose arrows change the sound.
+    // Otherwise a newly opened window would hand the keys to its first menu, whose arrows change the sound.
     setWantsKeyboardFocus (true);
 
     getConstrainer()->setFixedAspectRatio ((double) minWidth / minHeight);

@@ -20,6 +20,11 @@ EditorWindow::~EditorWindow()
     setConstrainer (nullptr);
     clearContentComponent();
     editor->processor.editorBeingDeleted (editor.get());
+
+    // The editor may have put a callout into this window, and the framework deletes that later.
+    for (auto i = getNumChildComponents(); --i >= 0;)
+        if (dynamic_cast<juce::CallOutBox*> (getChildComponent (i)) != nullptr)
+            removeChildComponent (i);
 }
 
 juce::Image EditorWindow::takeScreenshot()

@@ -75,22 +75,23 @@ InletFLNGComponent::InletFLNGComponent (InletKnobComponents& panelKnobs, Paramet
     : InletSelector (flangerSelector, std::make_unique<InletFLNGViewer> (tree, state, assets), panelKnobs, tree, state,
                      assets)
 {
+    whenTurned (cutoffKnob, [this] { showCutoffText(); });
+    whenTurned (feedbackKnob, [this] { showFeedbackText(); });
+    whenTurned (extraKnob, [this] { showResonanceText(); });
 }
 
-juce::String InletFLNGComponent::getValueText (InletKnob knob, float value) const
-{
-    if (knob == cutoffKnob)
-        return getCutoffText (value);
-
-    return juce::String (std::trunc (value * 0.95f * 100.0f)) + (knob == feedbackKnob ? "% feedback." : "% resonance.");
-}
-
-juce::String InletFLNGComponent::getCutoffText (float value) const
+void InletFLNGComponent::showCutoffText()
 {
     if (getTypeIndex() < firstFlanger)
-        return getCutoffNumber() + "hz cutoff.";
+        return setHelpText (getCutoffNumber() + "hz cutoff.");
 
     const auto isPositive = FlangerEngine::getVariant (getTypeIndex()).polarity == DelayEngine::Polarity::positive;
-    return juce::String ((int) (value * (isPositive ? 25.0f : 20.0f) + 5.0f)) + "ms of line offset.";
+    const auto milliseconds = getKnobValue (cutoffKnob) * (isPositive ? 25.0f : 20.0f) + 5.0f;
+    setHelpText (juce::String ((int) milliseconds) + "ms of line offset.");
+}
+
+juce::String InletFLNGComponent::getPercentage (InletKnob knob) const
+{
+    return juce::String (std::trunc (getKnobValue (knob) * 0.95f * 100.0f));
 }
 } // namespace Corvanta

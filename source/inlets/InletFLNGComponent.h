@@ -12,7 +12,9 @@ public:
     InletFLNGComponent (InletKnobComponents&, ParameterTree&, SharedProcessorState&, const AssetPaths&);
 
 private:
-    juce::String getValueText (InletKnob, float value) const override;
-    juce::String getCutoffText (float value) const;
+    void showCutoffText();
+    void showFeedbackText() { setHelpText (getPercentage (feedbackKnob) + "% feedback."); }
+    void showResonanceText() { setHelpText (getPercentage (extraKnob) + "% resonance."); }
+    juce::String getPercentage (InletKnob) const;
 };
 } // namespace Corvanta

@@ -121,14 +121,15 @@ InletFLTRComponent::InletFLTRComponent (InletKnobComponents& panelKnobs, Paramet
     : InletSelector (filterSelector, std::make_unique<InletFLTRViewer> (tree, state, assets), panelKnobs, tree, state,
                      assets)
 {
+    whenTurned (cutoffKnob, [this] { showCutoffText(); });
+    whenTurned (resonanceKnob, [this] { showResonanceText(); });
+    whenTurned (extraKnob, [this] { showExtraText(); });
 }
 
-juce::String InletFLTRComponent::getValueText (InletKnob knob, float value) const
+void InletFLTRComponent::showExtraText()
 {
-    if (knob == cutoffKnob)
-        return getCutoffNumber() + "Hz cutoff.";
-
-    return knob == resonanceKnob ? getResonanceText (value) : getExtraText (value);
+    if (const auto text = getExtraText (getKnobValue (extraKnob)); text.isNotEmpty())
+        setHelpText (text);
 }
 
 juce::String InletFLTRComponent::getResonanceText (float value) const

@@ -12,7 +12,10 @@ public:
     InletFLTRComponent (InletKnobComponents&, ParameterTree&, SharedProcessorState&, const AssetPaths&);
 
 private:
-    juce::String getValueText (InletKnob, float value) const override;
+    void showCutoffText() { setHelpText (getCutoffNumber() + "Hz cutoff."); }
+    void showResonanceText() { setHelpText (getResonanceText (getKnobValue (resonanceKnob))); }
+    void showExtraText();
+
     juce::String getResonanceText (float value) const;
     juce::String getExtraText (float value) const;
 };

@@ -32,10 +32,11 @@ bool InletFLTRViewer::updateEngines (bool)
 
 InletViewer::Curve InletFLTRViewer::traceResponse (int channel, float side)
 {
-    return ClassicFilterEngine::isStateVariable (typeIndex) ? traceImpulse (channel, side) : traceMagnitudes (side);
+    return ClassicFilterEngine::isStateVariable (typeIndex) ? computeImpulseSpectrum (channel, side)
+                                                            : traceMagnitudes (side);
 }
 
-InletViewer::Curve InletFLTRViewer::traceImpulse (int channel, float side)
+InletViewer::Curve InletFLTRViewer::computeImpulseSpectrum (int channel, float side)
 {
     std::array<Response, numChannels> responses {};
     float* const channels[] { responses[0].data(), responses[1].data() };
@@ -59,7 +60,7 @@ InletViewer::Curve InletFLTRViewer::traceMagnitudes (float side)
         for (int column = 0; column < getWidth(); ++column)
         {
             const auto hertz = cutoffRange.convertFrom0to1 ((float) column / (float) getWidth());
-            const auto decibels = (float) juce::Decibels::gainToDecibels (engine.getMagnitude (hertz));
+            const auto decibels = engine.getMagnitudeDb (hertz);
             curve.emplace_back (1.1f * (float) column, yForUnits (unitsPerDecibel * decibels, 0.75f + 0.35f * side));
         }
     };

@@ -17,7 +17,7 @@ private:
     juce::ColourGradient getFill (int channel) const override;
 
     int getDrawnType() const noexcept;
-    Curve traceImpulse (int channel, float side);
+    Curve computeImpulseSpectrum (int channel, float side);
     Curve traceMagnitudes (float side);
 
     FilterEngines engines;

@@ -36,15 +36,6 @@ InletSelector::InletSelector (const Description& inlet, std::unique_ptr<InletVie
     typeBox.onChange = [this] { updateKnobsForType(); };
     previousButton.onClick = [this] { stepType (-1); };
     nextButton.onClick = [this] { stepType (1); };
-
-    for (const auto index : { cutoffKnob, resonanceKnob, extraKnob })
-    {
-        knobs[index].knob.onValueChange = [this, index]
-        {
-            if (const auto text = getValueText (index, (float) knobs[index].knob.getValue()); text.isNotEmpty())
-                setHelpText (text);
-        };
-    }
 }
 
 InletSelector::~InletSelector()
@@ -111,7 +102,7 @@ void InletSelector::paint (juce::Graphics& g)
 
 float InletSelector::getCutoffHertz() const
 {
-    return InletDefinitions::cutoffRange.convertFrom0to1 ((float) knobs[cutoffKnob].knob.getValue());
+    return InletDefinitions::cutoffRange.convertFrom0to1 (getKnobValue (cutoffKnob));
 }
 
 // The top of the range comes out a hair short in single precision.

@@ -60,8 +60,11 @@ protected:
     InletSelector (const Description&, std::unique_ptr<InletViewer>, InletKnobComponents&, ParameterTree&,
                    SharedProcessorState&, const AssetPaths&);
 
-    /** What the help bar is to say while this knob turns; empty for nothing. */
-    virtual juce::String getValueText (InletKnob, float value) const = 0;
+    void whenTurned (InletKnob index, std::function<void()> call)
+    {
+        knobs[index].knob.onValueChange = std::move (call);
+    }
+    float getKnobValue (InletKnob index) const { return (float) knobs[index].knob.getValue(); }
 
     int getTypeIndex() const { return typeBox.getSelectedId() - 1; }
     float getCutoffHertz() const;

@@ -27,6 +27,7 @@ void BezierGraphControlsProcessor::addParameters (ParameterList& list) const
 void BezierGraphControlsProcessor::prepare (const juce::AudioProcessorValueTreeState& tree)
 {
     rateControl.prepare (tree);
+    rateHolder.setCurrentAndTargetValue (rateControl.nextModulatedValue());
     oneShotValue = { tree, graphId + oneShotId };
     bipolarValue = { tree, graphId + directionId };
     tempoLockValue = { tree, graphId + tempoLockId };
@@ -39,13 +40,14 @@ void BezierGraphControlsProcessor::prepare (const juce::AudioProcessorValueTreeS
 void BezierGraphControlsProcessor::update (const SharedProcessorState& state) noexcept
 {
     rateControl.updateModulation (state);
+    rateHolder.setTargetValue (rateControl.nextModulatedValue());
     readValues();
     values.tempoMode = tempoModeValue.getInt();
 }
 
 void BezierGraphControlsProcessor::readValues() noexcept
 {
-    values.rate = rateControl.nextModulatedValue();
+    values.rate = rateHolder.getNextValue();
     values.oneShot = oneShotValue.isOn();
     values.bipolar = bipolarValue.isOn();
     values.tempoLock = tempoLockValue.isOn();

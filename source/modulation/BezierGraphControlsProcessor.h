@@ -37,6 +37,9 @@ private:
     juce::String graphId;
     BindableSliderProcessor rateControl;
     ParameterValue oneShotValue, bipolarValue, tempoLockValue, midiRetriggerValue, retriggerValue, tempoModeValue;
+
+    /** Takes no steps, but ignores a change of the last bit, which would move the phase late in a song. */
+    juce::SmoothedValue<float> rateHolder;
     Values values;
 };
 } // namespace Corvanta

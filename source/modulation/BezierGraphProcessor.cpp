@@ -93,7 +93,8 @@ void BezierGraphProcessor::updateRate() noexcept
 
     if (! values.tempoLock)
     {
-        period = (float) (1.0 / (double) freeRateRange.convertFrom0to1 (values.rate) + 0.0125);
+        // The phase multiplies the last bit of this by the song position, so keep the precision of each step.
+        period = (float) ((double) (1.0f / freeRateRange.convertFrom0to1 (values.rate)) + 0.0125);
         return;
     }
 

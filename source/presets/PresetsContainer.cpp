@@ -75,7 +75,7 @@ void PresetsContainer::mouseDown (const juce::MouseEvent& event)
     if (event.eventComponent == &presetBox)
         loadOnChangeArmed = true;
 
-    mouseEnter (event);
+    postHint (event);
 }
 
 bool PresetsContainer::keyPressed (const juce::KeyPress&, juce::Component*)

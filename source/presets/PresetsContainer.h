@@ -19,7 +19,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void mouseDown (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent& event) override { mouseEnter (event); }
+    void mouseUp (const juce::MouseEvent& event) override { postHint (event); }
 
 private:
     using HintingPanel::keyPressed;

@@ -34,10 +34,10 @@ public:
             levelSmoother.setTargetValue (masterVolumeValue.get());
     }
 
-    void process (StereoBlock block) noexcept
+    void process (const StereoBlock& block) noexcept
     {
         gain.setGainDecibels (levelSmoother.getNextValue());
-        gain.process (juce::dsp::ProcessContextReplacing (block));
+        processInPlace (gain, block);
     }
 
 private:

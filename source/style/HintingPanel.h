@@ -12,13 +12,15 @@ class HintingPanel : public HintedComponent
 public:
     using HintedComponent::HintedComponent;
 
-    void mouseEnter (const juce::MouseEvent& event) override
+    void mouseEnter (const juce::MouseEvent& event) override { postHint (event); }
+
+protected:
+    void postHint (const juce::MouseEvent& event)
     {
         const auto found = hints.find (event.eventComponent->getComponentID());
         setHelpText (found != hints.end() ? found->second : juce::String());
     }
 
-protected:
     void addControl (juce::Component& control, const juce::String& componentId, const juce::String& text)
     {
         addAndMakeVisible (control);

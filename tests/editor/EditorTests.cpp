@@ -1,0 +1,157 @@
+#include "support/PresetFiles.h"
+
+using namespace Corvanta;
+using namespace Corvanta::Testing;
+
+TEST (Editor, OpensAtItsSavedSizeWithinItsRatioAndLimits)
+{
+    const struct
+    {
+        const char *saved, *size, *graphArea;
+    } cases[] { { "", "0 0 735 454", "184 79 551 352" },
+                { "width='1000' height='500'", "0 0 1000 617", "250 108 750 478" },
+                { "width='2000000000' height='3000'", "0 0 3920 2420", "980 424 2940 1876" },
+                { "width='none' height='-5'", "0 0 196 121", "49 21 147 94" } };
+
+    installSkin();
+
+    for (const auto& c : cases)
+    {
+        Rig rig;
+        rig.setState (chunkOf (juce::String ("<valuetree><lastSize ") + c.saved + "/></valuetree>"));
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (rig.getProcessor().createEditor());
+
+        EXPECT_EQ (editor->getLocalBounds().toString(), c.size);
+        EXPECT_EQ (find<GraphComponent> (*editor).getBounds().toString(), c.graphArea);
+        EXPECT_EQ (rig.getProcessor().getSavedEditorHeight(), editor->getHeight());
+        EXPECT_TRUE (editor->createComponentSnapshot ({ 196, 121 }).isValid());
+    }
+}
+
+TEST (Editor, ResizesByItsCornerAndRemembers)
+{
+    EditorRig rig;
+    auto& corner = rig.get<juce::ResizableCornerComponent>();
+    rig.mouse.moveTo (corner, { 15, 15 });
+    rig.mouse.press();
+    rig.mouse.moveBy ({ 245, 0 });
+    rig.mouse.release();
+
+    rig.closeEditor();
+    EXPECT_EQ (rig.editor().getLocalBounds().toString(), "0 0 980 605");
+}
+
+TEST (Editor, CtrlZTakesBackAKnobEditAndNothingElse)
+{
+    EditorRig rig;
+    auto& knob = rig.get<BindableSliderComponent> (filterCutoff).knob;
+    const auto press = [&] (const char* key)
+    { return knob.getPeer()->handleKeyPress (juce::KeyPress::createFromDescription (key)); };
+    const auto before = rig.getAllValues();
+
+    rig.mouse.drag (knob, centreOf (knob), { 0, 220 });
+    EXPECT_NEAR (rig.getParameter (filterCutoff), 0.5f, 0.001f);
+
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_TRUE (press ("ctrl + z"));
+        EXPECT_EQ (rig.getAllValues(), before);
+    }
+
+    EXPECT_TRUE (press ("ctrl + l"));
+    EXPECT_FALSE (press ("spacebar"));
+}
+
+TEST (Editor, ShowsTheSelectedGraph)
+{
+    EditorRig rig;
+
+    const auto shown = [&]
+    {
+        juce::String ids;
+
+        for (const auto* id : { "G_0", "G_1", "G_2", "G_3" })
+            if (auto& graph = rig.get<BezierGraphComponent> (id); graph.isShowing() && graph.isTimerRunning())
+                ids += id;
+
+        return ids;
+    };
+
+    EXPECT_EQ (shown(), "G_0");
+    rig.mouse.click (rig.get<Envelop> ("G_2"));
+    EXPECT_TRUE (pumpUntil ([&] { return shown() == "G_2"; }));
+    rig.setParameter ("G.SCT", 7);
+    EXPECT_TRUE (pumpUntil ([&] { return shown().isEmpty(); }));
+}
+
+TEST (Editor, PlaybackTogglesSwitchTheirParameters)
+{
+    EditorRig rig;
+
+    for (const auto* id : { "G_0BGC.RETRIG", "G_0BGC.SINGLE", "G_0BGC.DIR", "G_0BGC.TMPLCK", "G_0BGC.MIDI.RETRIG" })
+    {
+        const auto before = rig.getParameter (id);
+        rig.mouse.click (rig.get<juce::Button> (id));
+        EXPECT_EQ (rig.getParameter (id), 1.0f - before) << id;
+    }
+}
+
+TEST (Editor, TheHelpBarExplainsWhatTheMouseIsOver)
+{
+    EditorRig rig;
+    auto& label = find<juce::Label> (rig.get<HelpComponent>());
+
+    const std::pair<juce::Component*, const char*> cases[] {
+        { &rig.get<LogoContainer>(), "Version 1.0.0" },
+        { &rig.get<juce::Button> ("PRST.ID.NXT"), "Selects the next preset." },
+        { &rig.get<BindableComponent> (filterGain), "Set the gain of the filter." },
+        { &rig.get<juce::Button> ("G_0BGC.SNAP"), "Snap the points to the grid." },
+        { &rig.get<HelpComponent>(), "" },
+        { &rig.get<Envelop> ("G_1"), "An LFO Envelop to bind" },
+        { &rig.get<BezierGraphComponent> ("G_0"), "Alt to set the bend." },
+    };
+
+    for (const auto& [component, text] : cases)
+    {
+        rig.mouse.moveTo (*component);
+        const juce::String start (text);
+        EXPECT_TRUE (pumpUntil (
+            [&] { return start.isEmpty() ? label.getText().isEmpty() : label.getText().startsWith (start); }))
+            << text;
+    }
+
+    HelpMessage (rig.shared()).postWarning ("Warning: test.");
+    EXPECT_TRUE (pumpUntil ([&] { return label.findColour (juce::Label::textColourId) == juce::Colours::red; }));
+}
+
+TEST (Editor, ClosesWithACalloutAMenuOrADialogOpen)
+{
+    const auto ctrlClick = [] (const char* slot)
+    {
+        return [slot] (EditorRig& rig)
+        {
+            rig.mouse.hold (Modifiers::ctrlModifier);
+            rig.mouse.click (rig.get<DropBox> (slot));
+        };
+    };
+
+    const std::function<void (EditorRig&)> openers[] {
+        ctrlClick (cutoffSource),
+        ctrlClick ("G_0BGC.RATE.ID.L"),
+        [] (auto& rig) { rig.mouse.click (rig.template get<juce::ComboBox> (filterType)); },
+        [] (auto& rig) { openSaveDialog (rig, "PRST.ID.SVE"); },
+        [] (auto& rig) { openSaveDialog (rig, "G_0GRPH.PRST.ID.SVE"); },
+    };
+
+    for (const auto& open : openers)
+    {
+        {
+            EditorRig rig ({ { cutoffSource, 1 }, { "G_0BGC.RATE.ID.L", 1 } });
+            open (rig);
+            ASSERT_NE (waitForModal(), nullptr);
+            rig.closeEditor();
+        }
+
+        EXPECT_TRUE (pumpUntil ([] { return juce::Desktop::getInstance().getNumComponents() == 0; }));
+    }
+}

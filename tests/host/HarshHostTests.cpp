@@ -1,0 +1,185 @@
+#include "support/EditorRig.h"
+
+#include <thread>
+
+using namespace Corvanta;
+using namespace Corvanta::Testing;
+
+namespace
+{
+/** Does something over and over on a thread of its own. */
+class Background
+{
+public:
+    explicit Background (std::function<void()> job)
+        : thread (
+            [this, work = std::move (job)] (std::stop_token stop)
+            {
+                for (; ! stop.stop_requested(); ++rounds)
+                {
+                    work();
+                    std::this_thread::sleep_for (std::chrono::milliseconds (2));
+                }
+            })
+    {
+    }
+
+    /** Keeps the message loop running meanwhile. */
+    void waitForRounds (int count)
+    {
+        EXPECT_TRUE (pumpUntil ([this, until = rounds + count] { return rounds >= until; })) << "stuck";
+    }
+
+private:
+    std::atomic<int> rounds { 0 };
+    std::jthread thread;
+};
+
+Background playNoise (Rig& rig)
+{
+    return Background ([&rig, input = noise (0.5f, 4096)] { EXPECT_TRUE (isFinite (rig.render (input, 256))); });
+}
+
+void randomiseAll (Rig& rig, juce::Random& random)
+{
+    for (auto* parameter : rig.getProcessor().getParameters())
+        parameter->setValueNotifyingHost (random.nextInt (4) == 0 ? (float) random.nextInt (2) : random.nextFloat());
+}
+} // namespace
+
+TEST (HarshHost, OpensAndClosesTheEditorWhileAudioRuns)
+{
+    installSkin();
+    Rig rig ({ { cutoffSource, 0 } });
+    rig.prepare (48000.0);
+    auto audio = playNoise (rig);
+
+    for (int i = 0; i < 6; ++i)
+    {
+        rig.openEditor().takeScreenshot();
+        audio.waitForRounds (i * 5);
+        rig.closeEditor();
+    }
+}
+
+TEST (HarshHost, SetsEveryParameterAtRandomFromAnotherThread)
+{
+    EditorRig rig;
+    rig.prepare (44100.0);
+    auto audio = playNoise (rig);
+    juce::Random random (4);
+
+    // In bursts: under a sanitizer, the message loop never catches up with a steady stream.
+    for (int i = 0; i < 10; ++i)
+    {
+        const std::jthread automation (
+            [&]
+            {
+                for (int round = 0; round < 6; ++round)
+                    randomiseAll (rig, random);
+            });
+
+        audio.waitForRounds (4);
+        rig.openEditor().takeScreenshot();
+    }
+}
+
+TEST (HarshHost, EndlessAutomationDoesNotGrowTheUndoHistory)
+{
+    Rig rig;
+    juce::Random random (3);
+    auto& history = *rig.getProcessor().getParameterTree().undoManager;
+    std::vector<int> sizes;
+
+    // Two transactions in place of thirty, to be at the limit soon.
+    history.setMaxNumberOfStoredUnits (1, 2);
+
+    for (int i = 0; i < 5; ++i)
+    {
+        randomiseAll (rig, random);
+        rig.getState();
+        sizes.push_back (history.getNumberOfUnitsTakenUpByStoredCommands());
+        ASSERT_TRUE (pumpUntil ([&] { return history.getNumActionsInCurrentTransaction() == 0; }));
+    }
+
+    EXPECT_LT (sizes.back(), 3 * sizes.front());
+}
+
+TEST (HarshHost, SavesAndRestoresOnAnotherThreadWhileTheEditorIsUsed)
+{
+    Rig project ({ { cutoffSource, 1 }, { cutoffAmount, 0.25 } });
+    project.drawCurve ("G_0", { { 0, 1, 0.5f }, { 0.5f, 0, 0.25f }, { 1, 1, 0.5f } });
+    const auto bound = project.getState(), empty = chunkOf ("<valuetree/>");
+
+    EditorRig rig;
+    rig.prepare (48000.0);
+    auto audio = playNoise (rig);
+
+    {
+        Background host (
+            [&]
+            {
+                rig.setState (empty);
+                rig.getState();
+                rig.setState (bound);
+            });
+
+        for (int i = 0; i < 6; ++i)
+        {
+            host.waitForRounds (2);
+            rig.editor().setSize (735 + 49 * (i % 2), 454 + 30 * (i % 2));
+            rig.editor().keyPressed (juce::KeyPress ('z', Modifiers::ctrlModifier, 0));
+            find<juce::Label> (rig.get<MacroSlider> ("MR_12")).setText (juce::String (i), juce::sendNotificationSync);
+            rig.mouse.click (rig.get<Envelop> ("MR_12"));
+
+            if (i % 3 == 2)
+            {
+                rig.closeEditor();
+                rig.openEditor();
+            }
+        }
+
+        host.waitForRounds (2);
+    }
+
+    pump (200);
+    EXPECT_EQ (rig.getParameter (cutoffAmount), 0.25f);
+    EXPECT_EQ (rig.getParameter ("G_0P01_.X"), 0.5f);
+}
+
+TEST (HarshHost, PreparesAgainAtOtherRatesAndBlockSizes)
+{
+    Rig rig;
+    juce::Random random (5);
+
+    for (const auto rate : { 192000.0, 8000.0, 96000.0, 11025.0, 44100.0 })
+    {
+        for (const auto blockSize : { 1, 8192, 33, 1024 })
+        {
+            randomiseAll (rig, random);
+            rig.getProcessor().releaseResources();
+            rig.getProcessor().setRateAndBufferSizeDetails (rate, blockSize);
+            rig.getProcessor().prepareToPlay (rate, blockSize);
+            ASSERT_TRUE (isFinite (rig.render (noise (0.5f, 8192), blockSize))) << rate << " " << blockSize;
+        }
+    }
+}
+
+TEST (HarshHost, DeletesOneOfTwoInstances)
+{
+    installSkin();
+    auto first = std::make_unique<EditorRig>();
+    EditorRig second;
+    first->prepare (48000.0);
+    second.prepare (96000.0);
+    auto audio = playNoise (second);
+
+    playNoise (*first).waitForRounds (10);
+    first->setParameter (filterType, 3);
+    first.reset();
+
+    audio.waitForRounds (10);
+    second.mouse.click (second.get<juce::Button> ("FLT.DWN.BTN"));
+    EXPECT_EQ (juce::roundToInt (second.getParameter (filterType)), 12);
+    EXPECT_EQ (second.openEditor().takeScreenshot().getPixelAt (0, 6), SillyColors::accent);
+}

@@ -1,0 +1,152 @@
+#include "support/PresetFiles.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace Corvanta;
+using namespace Corvanta::Testing;
+
+TEST (Presets, ComeBackFromAPrunedFile)
+{
+    Rig rig ({ { filterType, 27 }, { masterVolume, -6 }, { cutoffSource, 12 } });
+    rig.drawCurve ("G_2", { { 0, 0.25f, 0.5f }, { 0.98f, 0.5f, 0.125f }, { 1, 1, 0.75f } });
+    rig.getProcessor().saveEditorSize (980, 605);
+
+    auto& manager = rig.getProcessor().getPresetManager();
+    const auto saved = rig.getAllValues();
+    manager.savePreset ("Bass, deep.vrl");
+
+    const auto text = userFile ("PluginPresets/Bass, deep.vrl").loadFileAsString();
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<valuetree>\r\n"
+                                  "  <PARAM id=\"A.HDR.VLM\" value=\""));
+    EXPECT_TRUE (text.endsWith ("/>\r\n</valuetree>\r\n"));
+    EXPECT_TRUE (text.contains ("G_2P01_.X"));
+
+    for (const auto* pruned : { "lastSize", "preset_state", "G_2P02_.X", "G_2P02_.Y", "G_2P03_.Act" })
+        EXPECT_FALSE (text.contains (pruned)) << pruned;
+
+    rig.set ({ { filterType, 1 }, { "G_2P02_.X", 0.3 }, { "G_2P03_.Act", 1 } });
+    ASSERT_TRUE (manager.loadPreset ("BASS, DEEP"));
+    EXPECT_EQ (rig.getAllValues(), saved);
+
+    Rig reopened;
+    reopened.setState (rig.getState());
+    EXPECT_EQ (reopened.getProcessor().getPresetManager().getCurrentPresetName(), "Bass, deep");
+}
+
+TEST (Presets, AreListedByCategoryAndTheUsersWin)
+{
+    for (const auto* path : { "Vol.2/Pad 10.vrl", "Vol.2/pad 9.vrl", "Keys/Hidden.vrl", "Unlisted.vrl", "~x/Twin.vrl" })
+        put (factoryFile (juce::String ("PluginPresets/") + path), presetWithCutoff (0.25f));
+
+    for (const auto* path : { "Keys/Twin.vrl", "Loose.one.VRL", "Notes.txt" })
+        put (userFile (juce::String ("PluginPresets/") + path), presetWithCutoff (0.5f));
+
+    Rig rig;
+    auto& manager = rig.getProcessor().getPresetManager();
+
+    EXPECT_EQ (manager.getCategoryNames().joinIntoString ("|"), "~x|Keys|Keys|Vol.2");
+    EXPECT_EQ (manager.getAllPresetNames().joinIntoString ("|"), "Twin|Twin|Twin|pad 9|Pad 10|Loose.one");
+
+    EXPECT_FALSE (manager.loadPreset ("Tw*"));
+    EXPECT_TRUE (manager.loadPreset ("Twin"));
+    EXPECT_EQ (rig.getParameter (filterCutoff), 0.5f);
+}
+
+TEST (Presets, ARefusedOrFailedSaveWarnsAndChangesNothing)
+{
+    put (factoryFile ("PluginPresets/Vol.2/Pad.vrl"), presetWithCutoff (0.25f));
+    userFile ("PluginPresets/Folder.vrl").createDirectory();
+
+    Rig rig;
+    auto& manager = rig.getProcessor().getPresetManager();
+    manager.savePreset ("Pads.vrl");
+
+    for (const auto& [path, warning] : { std::pair ("PAD.vrl", "Warning: can not save over factory presets."),
+                                         { "Missing/Lead.vrl", "Warning: could not save the preset." },
+                                         { "Folder.vrl", "Warning: could not save the preset." } })
+    {
+        rig.shared().helpType = 0;
+        manager.savePreset (path);
+
+        EXPECT_EQ (rig.shared().helpText, warning);
+        EXPECT_EQ (rig.shared().helpType, 2);
+        EXPECT_EQ (manager.getCurrentPresetName(), "Pads");
+        EXPECT_EQ (manager.getLoosePresetNames().joinIntoString ("|"), "Pads");
+    }
+}
+
+TEST (Presets, AFullDiskLeavesTheOldFile)
+{
+    const auto file = userFile ("PluginPresets/Lead.vrl");
+    put (file, presetWithCutoff (0.25f));
+    Rig rig;
+
+    rlimit usual {};
+    getrlimit (RLIMIT_FSIZE, &usual);
+    const rlimit tight { 1000, usual.rlim_max };
+
+    std::signal (SIGXFSZ, SIG_IGN);
+    setrlimit (RLIMIT_FSIZE, &tight);
+    rig.getProcessor().getPresetManager().savePreset (file.getFullPathName());
+    const auto graphWasSaved = rig.getProcessor().getGraphPresetStore (0).saveGraphPreset (file);
+    setrlimit (RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ (rig.shared().helpText, "Warning: could not save the preset.");
+    EXPECT_FALSE (graphWasSaved);
+    EXPECT_EQ (file.loadFileAsString(), presetWithCutoff (0.25f));
+    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+TEST (PresetBar, StepsRoundPastBadFilesAndLoadsFromItsMenu)
+{
+    put (factoryFile ("PluginPresets/All/A.vrl"), presetWithCutoff (0.25f));
+    put (factoryFile ("PluginPresets/All/B.vrl"), juce::String::repeatedString ("<valuetree>", 200000));
+    put (factoryFile ("PluginPresets/All/C.vrl"), presetWithCutoff (0.5f));
+
+    EditorRig rig;
+    auto& box = rig.get<juce::ComboBox> ("PRST.ID.LST");
+
+    for (const auto& [button, name] :
+         { std::pair ("PRST.ID.PRV", "C"), { "PRST.ID.NXT", "A" }, { "PRST.ID.NXT", "C" }, { "PRST.ID.PRV", "A" } })
+    {
+        rig.mouse.click (rig.get<juce::Button> (button));
+        EXPECT_EQ (box.getText(), name);
+        EXPECT_EQ (rig.getParameter (filterCutoff), box.getText() == "A" ? 0.25f : 0.5f);
+    }
+
+    for (const auto& [item, name] : { std::pair (2, "A"), { 3, "C" } })
+    {
+        rig.mouse.click (box);
+        waitForModal()->exitModalState (item);
+        pump (100);
+        EXPECT_EQ (box.getText(), name);
+    }
+
+    EXPECT_EQ (rig.getParameter (filterCutoff), 0.5f);
+    EXPECT_EQ (rig.getProcessor().getSavedEditorHeight(), 454) << "a preset must not lose the window's size";
+}
+
+TEST (PresetBar, SavesUnderANameWithoutItsExtension)
+{
+    EditorRig rig;
+    saveThroughDialog (rig, "PRST.ID.SVE", "Bass.Heavy");
+
+    EXPECT_TRUE (userFile ("PluginPresets/Bass.Heavy.vrl").existsAsFile());
+    EXPECT_EQ (rig.get<juce::ComboBox> ("PRST.ID.LST").getText(), "Bass.Heavy");
+}
+
+TEST (PresetBar, OpeningTheEditorLoadsNothing)
+{
+    Rig rig ({ { filterCutoff, 0.25 } });
+    const auto project = rig.getState();
+
+    rig.setParameter (filterCutoff, 0.5);
+    rig.getProcessor().getPresetManager().savePreset ("Last.vrl");
+    rig.setState (project);
+    rig.openEditor();
+    pump (200);
+
+    EXPECT_EQ (rig.getParameter (filterCutoff), 0.25f);
+}
