@@ -26,7 +26,10 @@ void BindableComponent::timerCallback()
         needsRepaint |= slot.refresh();
 
         if (slot.takeCalloutRequest())
+        {
             openCalloutGraph (caption, slot.minimap, getCalloutParent());
+            needsRepaint = true;
+        }
     }
 
     if (needsRepaint)

@@ -79,7 +79,10 @@ void DropBox::paint (juce::Graphics& g)
     {
         const juce::Rectangle textBox (0, rounded (0.1f, getHeight()), getWidth(), rounded (0.8f, getHeight()));
 
-        g.setColour (isMouseOverOrDragging() ? SillyColors::signalRed : textColour);
+        // While its callout is open, the box is not told that the mouse has left.
+        const auto isHovered = isMouseOverOrDragging() && ! isCurrentlyBlockedByAnotherModalComponent();
+
+        g.setColour (isHovered ? SillyColors::signalRed : textColour);
         g.setFont (Fonts::arial ((float) textBox.getHeight(), juce::Font::bold));
         g.drawText (sourceNameForIndex (getSourceIndex()), textBox, juce::Justification::centred);
     }

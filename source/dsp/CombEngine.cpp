@@ -48,7 +48,7 @@ float CombEngine::getTargetDelay() const noexcept
 
 void CombEngine::process (const StereoBlock& block) noexcept
 {
-    if (block.getNumSamples() == 0)
+    if (isEmpty (block))
         return;
 
     const auto& variant = getVariant();

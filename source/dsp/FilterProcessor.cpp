@@ -10,7 +10,7 @@ static constexpr InletProcessor::Description filterInlet {
                  { "Filter Gain", 1.0f },
                  { "Filter Extra", 0.0f },
                  { "Filter Mix", 1.0f } } },
-    .families = InletFLTRDefinitions::families,
+    .getTypeNames = InletFLTRDefinitions::getAllFilterNames,
     .typeParameterName = " filter selections",
     .defaultType = InletFLTRDefinitions::svfLp12,
     .compressorRatio = 2.0f,

@@ -52,7 +52,7 @@ float FlangerEngine::getOutputGain() const noexcept
 
 void FlangerEngine::process (const StereoBlock& block) noexcept
 {
-    if (block.getNumSamples() == 0)
+    if (isEmpty (block))
         return;
 
     const auto& variant = getVariant();

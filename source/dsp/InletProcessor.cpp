@@ -13,7 +13,7 @@ void InletProcessor::addParameters (ParameterList& list) const
         BindableButtonProcessor (ids.toggle (i)).addParameters (list);
 
     const auto owner = ParameterNames::channelName (ids.idMiddle) + " " + ParameterNames::inletName (ids.idPrefix);
-    list.addChoice (ids.type(), owner + description.typeParameterName, getAllTypeNames (description.families),
+    list.addChoice (ids.type(), owner + description.typeParameterName, description.getTypeNames(),
                     description.defaultType);
 }
 
@@ -56,10 +56,14 @@ void InletProcessor::processOutput (const StereoBlock& block) noexcept
     const auto& values = knobs.lastRead();
 
     gain.setGainLinear (values[gainKnob]);
-    processInPlace (gain, block);
     setPan (values[panKnob]);
-    processInPlace (panner, block);
     mixer.setWetMixProportion (values[mixKnob]);
+
+    if (isEmpty (block))
+        return;
+
+    processInPlace (gain, block);
+    processInPlace (panner, block);
     mixer.mixWetSamples (block);
     processStereo (outputCompressor, block);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "definitions/TypeFamily.h"
 #include "dsp/InletKnobs.h"
 #include "dsp/StereoBlock.h"
 
@@ -16,7 +15,7 @@ public:
     {
         const InletIds& ids;
         InletKnobs::Descriptions knobs;
-        std::span<const TypeFamily> families;
+        juce::StringArray (*getTypeNames)();
         const char* typeParameterName;
         int defaultType;
         float compressorRatio;

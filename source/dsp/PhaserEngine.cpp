@@ -79,7 +79,7 @@ float PhaserEngine::cutNotches (int channel, float input) noexcept
 
 void PhaserEngine::process (const StereoBlock& block) noexcept
 {
-    if (block.getNumSamples() == 0)
+    if (isEmpty (block))
         return;
 
     updateCoefficients();

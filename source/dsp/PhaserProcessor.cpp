@@ -10,7 +10,7 @@ static constexpr InletProcessor::Description phaserInlet {
                  { "Phaser Gain", 1.0f },
                  { "Phaser Extra", 0.5f },
                  { "Phaser Mix", 1.0f } } },
-    .families = InletFLNGRDefinitions::families,
+    .getTypeNames = InletFLNGRDefinitions::getAllFlangerNames,
     .typeParameterName = " flanger selections",
     .defaultType = 1, // P4
     .compressorRatio = 3.0f,
@@ -56,7 +56,9 @@ void PhaserProcessor::process (const StereoBlock& block) noexcept
     processStereo (inputHighPass, block);
     dsp.process (block, selectedType);
     processOutput (block);
-    block.multiplyBy (transportGate);
+
+    if (! isEmpty (block))
+        block.multiplyBy (transportGate);
 }
 
 void PhaserProcessor::setEngineControls (const KnobValues& values) noexcept

@@ -10,6 +10,12 @@ namespace Corvanta
 using StereoBlock = juce::dsp::AudioBlock<float>;
 using StereoFrame = std::array<float, 2>;
 
+/** A host may send no samples. The controls step as ever, but the framework's processors assert on such a block. */
+inline bool isEmpty (const StereoBlock& block) noexcept
+{
+    return block.getNumSamples() == 0;
+}
+
 /** Replaces every frame with step (frame).
 
     The framework's process() finishes one channel before it starts the other, and so waits on every
@@ -18,7 +24,7 @@ using StereoFrame = std::array<float, 2>;
 template <typename Step>
 void processFrames (const StereoBlock& block, Step&& step) noexcept
 {
-    if (block.getNumSamples() == 0)
+    if (isEmpty (block))
         return;
 
     auto *left = block.getChannelPointer (0), *right = block.getChannelPointer (1);
@@ -47,11 +53,10 @@ void processStereo (Processor& processor, const StereoBlock& block) noexcept
         processor.snapToZero();
 }
 
-/** The framework's own process(), which is not to be given an empty block. */
 template <typename Processor>
 void processInPlace (Processor& processor, StereoBlock block) noexcept
 {
-    if (block.getNumSamples() > 0)
+    if (! isEmpty (block))
         processor.process (juce::dsp::ProcessContextReplacing (block));
 }
 

@@ -7,6 +7,7 @@ InletSelector::InletSelector (const Description& inlet, std::unique_ptr<InletVie
                               const AssetPaths& assets)
     : HintingPanel (state),
       description (inlet),
+      typeParameter (dynamic_cast<juce::AudioParameterChoice&> (*tree.getParameter (inlet.ids.type()))),
       knobs (panelKnobs),
       viewer (std::move (responseViewer)),
       imagePath (assets[inlet.imageKey])

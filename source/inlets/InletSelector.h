@@ -66,7 +66,9 @@ protected:
     }
     float getKnobValue (InletKnob index) const { return (float) knobs[index].knob.getValue(); }
 
-    int getTypeIndex() const { return typeBox.getSelectedId() - 1; }
+    /** Not the box's: that is still empty when a host builds the editor on a thread of its own. */
+    int getTypeIndex() const { return typeParameter.getIndex(); }
+
     float getCutoffHertz() const;
     juce::String getCutoffNumber() const;
 
@@ -74,6 +76,7 @@ private:
     void updateKnobsForType();
 
     const Description& description;
+    const juce::AudioParameterChoice& typeParameter;
     InletKnobComponents& knobs;
     const std::unique_ptr<InletViewer> viewer;
     const juce::String imagePath;

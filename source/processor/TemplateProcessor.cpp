@@ -10,7 +10,7 @@ void clip (const StereoBlock& block)
 {
     constexpr auto limit = InletDefinitions::clipLevel;
 
-    for (size_t channel = 0; channel < block.getNumChannels() && block.getNumSamples() > 0; ++channel)
+    for (size_t channel = 0; channel < block.getNumChannels() && ! isEmpty (block); ++channel)
     {
         auto* samples = block.getChannelPointer (channel);
         juce::FloatVectorOperations::clip (samples, samples, -limit, limit, block.getNumSamples());

@@ -21,6 +21,9 @@ void TransitionFader::startRamps() noexcept
 
 void TransitionFader::process (const StereoBlock& block) noexcept
 {
+    if (isEmpty (block))
+        return;
+
     if (isFadingOut)
     {
         lowpass.setCutoffFrequency (limitToNyquist (50.0f + 17000.0f * fadeOutGain.getCurrentValue(), sampleRate));

@@ -62,6 +62,42 @@ TEST (HarshHost, OpensAndClosesTheEditorWhileAudioRuns)
     }
 }
 
+// As workstations on Linux do. The controls then learn their values only after the editor is built.
+TEST (HarshHost, BuildsAndDeletesTheEditorOnAThreadOfItsOwn)
+{
+    Rig rig ({ { filterType, 14 }, { filterCutoff, 0.25 }, { cutoffSource, 0 }, { cutoffAmount, 0.75 } });
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+    const auto onHostThread = [] (const std::function<void()>& call)
+    {
+        std::atomic<bool> isDone { false };
+        const std::jthread thread (
+            [&]
+            {
+                const juce::MessageManagerLock lock;
+                call();
+                isDone = true;
+            });
+
+        ASSERT_TRUE (pumpUntil ([&] { return isDone.load(); }));
+    };
+
+    rig.openEditor();
+    rig.closeEditor();
+    const auto before = rig.getAllValues();
+
+    onHostThread ([&] { delete rig.getProcessor().createEditor(); });
+    onHostThread ([&] { editor.reset (rig.getProcessor().createEditor()); });
+    pump (100);
+
+    EXPECT_EQ (find<juce::ComboBox> (*editor, filterType).getText(), "LDR LP 24");
+    EXPECT_EQ (find<BindableSliderComponent> (*editor, filterExtra).getCaption(), "Drive");
+    EXPECT_EQ (find<BindableSliderComponent> (*editor, filterCutoff).knob.getValue(), 0.25);
+
+    onHostThread ([&] { editor.reset(); });
+    EXPECT_EQ (rig.getAllValues(), before);
+}
+
 TEST (HarshHost, SetsEveryParameterAtRandomFromAnotherThread)
 {
     EditorRig rig;

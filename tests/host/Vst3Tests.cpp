@@ -108,4 +108,7 @@ TEST_F (Vst3, OpensItsEditorInTheHostsWindow)
                 return VirtualDisplay::get().readPixels ({ area.getX(), area.getY() + 6, 1, 1 })[0] == 0x6480a4;
             }));
     }
+
+    // Closing leaves a mouse update pending in the plug-in's own copy of JUCE, which asserts if it is unloaded first.
+    pump (500);
 }
