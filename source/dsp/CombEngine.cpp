@@ -48,9 +48,6 @@ float CombEngine::getTargetDelay() const noexcept
 
 void CombEngine::process (const StereoBlock& block) noexcept
 {
-    if (isEmpty (block))
-        return;
-
     const auto& variant = getVariant();
     const Loop loop { getFeedbackGain(), variant.polarity };
     const auto rightOffset = variant.wide ? 15.0f * sampleRate / 1000.0f : 0.0f;

@@ -52,9 +52,6 @@ float FlangerEngine::getOutputGain() const noexcept
 
 void FlangerEngine::process (const StereoBlock& block) noexcept
 {
-    if (isEmpty (block))
-        return;
-
     const auto& variant = getVariant();
     const Loop loop { getFeedbackGain(), variant.polarity };
 

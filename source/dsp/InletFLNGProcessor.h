@@ -51,7 +51,8 @@ public:
 
     void process (const StereoBlock& block, int type) noexcept
     {
-        withEngineFor (type, [&block] (auto& engine) { engine.process (block); });
+        if (! isEmpty (block))
+            withEngineFor (type, [&block] (auto& engine) { engine.process (block); });
     }
 
 private:

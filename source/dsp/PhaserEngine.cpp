@@ -79,9 +79,6 @@ float PhaserEngine::cutNotches (int channel, float input) noexcept
 
 void PhaserEngine::process (const StereoBlock& block) noexcept
 {
-    if (isEmpty (block))
-        return;
-
     updateCoefficients();
     const auto stages = std::span (allPassStages).first (stageCount);
 

@@ -10,7 +10,10 @@ void clip (const StereoBlock& block)
 {
     constexpr auto limit = InletDefinitions::clipLevel;
 
-    for (size_t channel = 0; channel < block.getNumChannels() && ! isEmpty (block); ++channel)
+    if (isEmpty (block))
+        return;
+
+    for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
     {
         auto* samples = block.getChannelPointer (channel);
         juce::FloatVectorOperations::clip (samples, samples, -limit, limit, block.getNumSamples());

@@ -71,8 +71,7 @@ TEST (Binding, CtrlClickOpensTheCurveOfABoundSlotAlsoInAReopenedEditor)
 
     const auto ctrlClick = [&]
     {
-        rig.mouse.hold (Modifiers::ctrlModifier);
-        rig.mouse.click (rig.get<DropBox> (cutoffSource));
+        rig.mouse.ctrlClick (rig.get<DropBox> (cutoffSource));
         rig.get<BindableComponent> (filterCutoff).timerCallback();
         return juce::Component::getCurrentlyModalComponent();
     };

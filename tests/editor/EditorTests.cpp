@@ -126,18 +126,9 @@ TEST (Editor, TheHelpBarExplainsWhatTheMouseIsOver)
 
 TEST (Editor, ClosesWithACalloutAMenuOrADialogOpen)
 {
-    const auto ctrlClick = [] (const char* slot)
-    {
-        return [slot] (EditorRig& rig)
-        {
-            rig.mouse.hold (Modifiers::ctrlModifier);
-            rig.mouse.click (rig.get<DropBox> (slot));
-        };
-    };
-
     const std::function<void (EditorRig&)> openers[] {
-        ctrlClick (cutoffSource),
-        ctrlClick ("G_0BGC.RATE.ID.L"),
+        [] (EditorRig& rig) { rig.mouse.ctrlClick (rig.get<DropBox> (cutoffSource)); },
+        [] (EditorRig& rig) { rig.mouse.ctrlClick (rig.get<DropBox> ("G_0BGC.RATE.ID.L")); },
         [] (auto& rig) { rig.mouse.click (rig.template get<juce::ComboBox> (filterType)); },
         [] (auto& rig) { openSaveDialog (rig, "PRST.ID.SVE"); },
         [] (auto& rig) { openSaveDialog (rig, "G_0GRPH.PRST.ID.SVE"); },

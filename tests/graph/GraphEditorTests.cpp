@@ -112,9 +112,7 @@ struct CurveGestures : testing::Test
 {
     MiniBezierGraphComponent& openCallout()
     {
-        rig.mouse.hold (ctrl);
-        rig.mouse.click (rig.get<DropBox> ("G_0BGC.RATE.ID.R"));
-        rig.mouse.hold (0);
+        rig.mouse.ctrlClick (rig.get<DropBox> ("G_0BGC.RATE.ID.R"));
         return find<MiniBezierGraphComponent> (*waitForModal());
     }
 

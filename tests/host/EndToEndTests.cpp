@@ -16,9 +16,7 @@ class User
 public:
     User()
     {
-        if (! pumpUntil ([this] { return (window = display.findWindow ("Quorl")).has_value(); }))
-            throw std::runtime_error ("no window opened");
-
+        waitFor ("a window", [this] { return (window = display.findWindow ("Quorl")).has_value(); });
         waitFor ("the skin", [this] { return look ({ 0, 6, 1, 1 })[0] == 0x6480a4; });
     }
 
@@ -66,7 +64,7 @@ private:
     static void waitFor (const juce::String& what, const std::function<bool()>& condition)
     {
         if (! pumpUntil (condition))
-            throw std::runtime_error ("the window never showed: " + what.toStdString());
+            throw std::runtime_error ("never saw: " + what.toStdString());
     }
 
     const VirtualDisplay& display = VirtualDisplay::get();

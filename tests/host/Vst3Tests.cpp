@@ -25,13 +25,7 @@ struct Vst3 : testing::Test, juce::AudioPlayHead
     {
         juce::MidiBuffer midi;
         plugin.prepareToPlay (48000.0, 512);
-
-        for (int start = 0; start < audio.getNumSamples(); start += 512)
-        {
-            Audio block (audio.getArrayOfWritePointers(), 2, start, 512);
-            plugin.processBlock (block, midi);
-        }
-
+        forEachBlock (audio, 512, [&] (Audio& block) { plugin.processBlock (block, midi); });
         plugin.releaseResources();
         return audio;
     }

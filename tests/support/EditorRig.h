@@ -80,6 +80,13 @@ public:
         release();
     }
 
+    void ctrlClick (juce::Component& component)
+    {
+        hold (Modifiers::ctrlModifier);
+        click (component);
+        hold ({});
+    }
+
     void doubleClick (juce::Component& component, Position position)
     {
         click (component, position);

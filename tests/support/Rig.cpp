@@ -21,6 +21,15 @@ Audio noise (float peak, int numSamples)
     return audio;
 }
 
+void forEachBlock (Audio& audio, int blockSize, const std::function<void (Audio&)>& process)
+{
+    for (int start = 0; start < audio.getNumSamples(); start += blockSize)
+    {
+        Audio block (audio.getArrayOfWritePointers(), 2, start, std::min (blockSize, audio.getNumSamples() - start));
+        process (block);
+    }
+}
+
 bool isFinite (const Audio& audio)
 {
     // The final clip turns a NaN into its own limit, so reaching that counts as blowing up too.
@@ -72,9 +81,9 @@ void Rig::set (const Settings& settings)
 
 void Rig::drawCurve (const juce::String& curveId, const Nodes& nodes)
 {
-    for (int i = 0; const auto& node : nodes)
+    for (size_t i = 0; const auto& node : nodes)
     {
-        const auto id = curveId + juce::String::formatted ("P%02d_", i++);
+        const auto id = curveId + pointPiece (i++);
         set ({ { id + ".X", node.x }, { id + ".Y", node.y }, { id + ".ZY", node.bend }, { id + ".Act", 1.0 } });
     }
 }
@@ -91,12 +100,7 @@ std::vector<float> Rig::getAllValues()
 
 Audio Rig::render (Audio audio, int blockSize)
 {
-    for (int start = 0; start < audio.getNumSamples(); start += blockSize)
-    {
-        Audio block (audio.getArrayOfWritePointers(), 2, start, std::min (blockSize, audio.getNumSamples() - start));
-        process (block);
-    }
-
+    forEachBlock (audio, blockSize, [this] (Audio& block) { process (block); });
     return audio;
 }
 

@@ -29,6 +29,7 @@ inline double cutoffAt (double hertz)
 
 Audio constant (float level, int numSamples);
 Audio noise (float peak, int numSamples);
+void forEachBlock (Audio&, int blockSize, const std::function<void (Audio&)>& process);
 bool isFinite (const Audio&);
 
 /** The gain in dB, at one frequency, of an impulse response at 48 kHz. */
