@@ -50,7 +50,7 @@ void BezierGraphProcessor::process (SongPosition song, const juce::MidiBuffer& m
     holdAtEnd = controls.get().oneShot && (holdAtEnd || hasEnded);
 
     // One cycle after a restart, a tempo-locked graph falls back onto the song's grid.
-    if (isAtEnd && controls.get().tempoLock && retriggerPoint >= 0.0f)
+    if (hasEnded && controls.get().tempoLock && retriggerPoint >= 0.0f)
         retriggerPoint = 0.0f;
 
     if (holdAtEnd)

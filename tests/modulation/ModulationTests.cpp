@@ -102,6 +102,32 @@ TEST (Graph, RestartsOnItsControlAndItsNoteAndThenFallsBackOntoTheGrid)
     EXPECT_EQ (phaseAt (rig, 6.0, 3), 0.5f);
 }
 
+TEST (Graph, FallsBackOntoTheGridOneCycleAfterARestartAtAnyBlockSize)
+{
+    // Periods of 1, 1/4 and 1/16 quarter note; a block of 1024 samples is about 0.046 of one at 44.1 kHz.
+    for (const auto& [rate, period] : { std::pair (0.6, 1.0), { 0.8, 0.25 }, { 1.0, 0.0625 } })
+    {
+        for (const auto blockSize : { 64, 1024, 4096 })
+        {
+            Rig rig ({ { "G_0BGC.RATE", rate }, { "G_0BGC.TMPLCK", 1 } });
+            rig.prepare (44100.0);
+            rig.transport.quarterNotes = 0.3;
+            rig.setParameter ("G_0BGC.RETRIG", 1);
+
+            const auto blockLength = blockSize / 44100.0 * rig.transport.bpm / 60.0;
+
+            while (rig.transport.quarterNotes < 0.3 + period + blockLength)
+                rig.runBlocks (1, blockSize);
+
+            // What a block computes is published by the next.
+            const auto gridPhase = std::fmod (rig.transport.quarterNotes, period) / period;
+            rig.runBlocks (2, blockSize);
+            const auto distance = std::abs (rig.shared().graphPhases[0] - gridPhase);
+            EXPECT_LT (std::min (distance, 1.0 - distance), 0.001) << rate << " at " << blockSize;
+        }
+    }
+}
+
 TEST (Graph, RecoversFromPointsOutOfOrderAndFromAPositionThatIsNoNumber)
 {
     Rig rig ({ { cutoffSource, 0 }, { cutoffAmount, 0 } });
