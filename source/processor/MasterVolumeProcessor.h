@@ -23,13 +23,24 @@ public:
         masterVolumeValue = { tree, InletMETADefinitions::masterVolumeId };
         levelSmoother.reset (spec.sampleRate, 0.005);
         levelSmoother.setCurrentAndTargetValue (masterVolumeValue.get());
+        restoredLevel.store (noLevel, std::memory_order_relaxed); // a restore before this is in the parameter
         gain.prepare (spec);
         gain.setRampDurationSeconds (0.01);
+    }
+
+    /** Any thread, after a restored state: the next block stands at the restored level, as after a prepare. */
+    void jumpToRestoredValue (const juce::AudioProcessorValueTreeState& tree) noexcept
+    {
+        restoredLevel.store (ParameterValue (tree, InletMETADefinitions::masterVolumeId).get(),
+                             std::memory_order_relaxed);
     }
 
     /** Call once a block; every eighth call reads the parameter. */
     void refreshTarget() noexcept
     {
+        if (const auto level = restoredLevel.exchange (noLevel, std::memory_order_relaxed); ! std::isnan (level))
+            levelSmoother.setCurrentAndTargetValue (level);
+
         if (refresh.isDue())
             levelSmoother.setTargetValue (masterVolumeValue.get());
     }
@@ -44,6 +55,10 @@ private:
     ParameterValue masterVolumeValue;
     RefreshDivider refresh { .limit = 2 * InletDefinitions::refreshFactor, .refreshCounter = 100 };
     juce::SmoothedValue<float> levelSmoother; // dB
+
+    // The value itself, so that the audio thread needs no ordering with the parameter's own store.
+    static constexpr auto noLevel = std::numeric_limits<float>::quiet_NaN();
+    std::atomic<float> restoredLevel { noLevel };
     juce::dsp::Gain<float> gain;
 };
 } // namespace Corvanta

@@ -165,8 +165,13 @@ bool TemplateProcessor::restoreState (const void* data, size_t sizeInBytes)
 
     const std::string text (bytes + headerSize, std::min (sizeInBytes - headerSize, (size_t) declaredLength));
 
-    return juce::CharPointer_UTF8::isValidString (text.c_str(), (int) text.size())
-           && parameters.restoreFromXml (juce::CharPointer_UTF8 (text.c_str()));
+    if (! juce::CharPointer_UTF8::isValidString (text.c_str(), (int) text.size())
+        || ! parameters.restoreFromXml (juce::CharPointer_UTF8 (text.c_str())))
+        return false;
+
+    // A host may prepare before it restores: the project must not start at the level of a fresh instance.
+    macroContainer.masterVolume.jumpToRestoredValue (parameters);
+    return true;
 }
 
 int TemplateProcessor::getSavedEditorWidth()

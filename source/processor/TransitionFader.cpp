@@ -7,14 +7,21 @@ void TransitionFader::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = (float) spec.sampleRate;
     fadeOutGain.reset (spec.sampleRate, 0.08);
     fadeInGain.reset (spec.sampleRate, InletDefinitions::fadeInSeconds);
-    startRamps();
-    lowpass.prepare (spec);
+    startFadeOut();
+    startFadeIn();
+
+    for (auto& filter : lowpass)
+        filter.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
 }
 
-void TransitionFader::startRamps() noexcept
+void TransitionFader::startFadeOut() noexcept
 {
     fadeOutGain.setCurrentAndTargetValue (1.0f);
     fadeOutGain.setTargetValue (0.0f);
+}
+
+void TransitionFader::startFadeIn() noexcept
+{
     fadeInGain.setCurrentAndTargetValue (0.0f);
     fadeInGain.setTargetValue (1.0f);
 }
@@ -26,13 +33,28 @@ void TransitionFader::process (const StereoBlock& block) noexcept
 
     if (isFadingOut)
     {
-        lowpass.setCutoffFrequency (limitToNyquist (50.0f + 17000.0f * fadeOutGain.getCurrentValue(), sampleRate));
-        processStereo (lowpass, block);
+        // A stale state would jump at full level; the signal's own is where a closing low-pass stands.
+        if (std::exchange (startsFromSignal, false))
+            for (size_t channel = 0; channel < lowpass.size(); ++channel)
+                lowpass[channel].reset (block.getSample ((int) channel, 0));
+
+        for (auto& filter : lowpass)
+            filter.setCutoffFrequency (limitToNyquist (50.0f + 17000.0f * fadeOutGain.getCurrentValue(), sampleRate));
+
+        processFrames (block,
+                       [this] (StereoFrame frame) -> StereoFrame {
+                           return { lowpass[0].processSample (0, frame[0]), lowpass[1].processSample (0, frame[1]) };
+                       });
+
+        for (auto& filter : lowpass)
+            filter.snapToZero();
+
         block.multiplyBy (fadeOutGain);
     }
-
-    if (isActive)
+    else if (isActive)
+    {
         block.multiplyBy (fadeInGain);
+    }
 }
 
 void TransitionFader::advance (SharedProcessorState& state) noexcept
@@ -44,21 +66,23 @@ void TransitionFader::advance (SharedProcessorState& state) noexcept
         if (isActive)
         {
             state.fadedOut = true;
+            startFadeIn();
             return;
         }
     }
 
-    if (state.fadeRequest && ! state.fadedOut)
+    // The inlets have switched in this block, so from now on a new request waits for a transition of its own.
+    state.fadedOut = false;
+
+    if (isActive)
     {
-        if (! isFadingOut && ! isActive)
-        {
-            isFadingOut = isActive = true;
-            startRamps();
-        }
+        if (! isFadingOut && fadeInGain.getCurrentValue() > 0.99f)
+            isActive = state.fadeRequest = false;
     }
-    else if (isActive && ! isFadingOut && fadeInGain.getCurrentValue() > 0.99f)
+    else if (state.fadeRequest)
     {
-        isActive = state.fadedOut = state.fadeRequest = false;
+        isFadingOut = isActive = startsFromSignal = true;
+        startFadeOut();
     }
 }
 } // namespace Corvanta

@@ -7,8 +7,9 @@ namespace Corvanta
 {
 /** Takes the input down, under a closing low-pass, while an inlet changes its type.
 
-    A fade-out of 80 ms and a fade-in of 240 ms start together. When the first has ended the inlets
-    switch, and from then on only the second applies.
+    A fade-out of 80 ms takes the input to silence; the inlets switch; then a fade-in of 240 ms brings it
+    back. A change asked for while the level rises waits for the fade-in to end, and then has a switch
+    of its own.
 */
 class TransitionFader
 {
@@ -20,12 +21,13 @@ public:
     void advance (SharedProcessorState&) noexcept;
 
 private:
-    void startRamps() noexcept;
+    void startFadeOut() noexcept;
+    void startFadeIn() noexcept;
 
     juce::SmoothedValue<float> fadeInGain, fadeOutGain;
-    juce::dsp::FirstOrderTPTFilter<float> lowpass;
+    std::array<juce::dsp::FirstOrderTPTFilter<float>, 2> lowpass; // one a channel, so each can start from its own
     float sampleRate = 44100.0f;
-    bool isActive = false;
-    bool isFadingOut = true; // a new instance starts with a fade-out of its own
+    bool isActive = true, isFadingOut = false; // a new instance rises from silence
+    bool startsFromSignal = false;
 };
 } // namespace Corvanta

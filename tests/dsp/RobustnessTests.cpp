@@ -97,6 +97,7 @@ TEST (EveryType, AllocatesNothingUnderModulationOrAcrossSwitches)
             rig.set ({ { inlet + "ID.L" + knob, 0 }, { inlet + "AMT.L" + knob, 0.4 } });
 
     rig.prepare (48000.0);
+    rig.runBlocks (24); // a new instance rises from silence, and a switch waits for that
     auto block = noise (0.5f, 512);
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::createSysExMessage (block.getReadPointer (0), 64), 0);

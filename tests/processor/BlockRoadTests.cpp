@@ -13,6 +13,34 @@ float lastGain (Rig& rig, int numSamples, int blockSize = 512)
 {
     return rig.render (constant (level, numSamples), blockSize).getSample (1, numSamples - 1) / level;
 }
+
+Audio sine (double hertz, double sampleRate, int numSamples)
+{
+    Audio audio (2, numSamples);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < numSamples; ++i)
+            audio.setSample (channel, i,
+                             level * (float) std::sin (juce::MathConstants<double>::twoPi * hertz * i / sampleRate));
+
+    return audio;
+}
+
+/** A click is a kink: the largest second difference over a stretch of the output. */
+float largestKink (const Audio& audio, int start, int end)
+{
+    auto largest = 0.0f;
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const auto* x = audio.getReadPointer (channel);
+
+        for (auto i = start + 1; i < end - 1; ++i)
+            largest = std::max (largest, std::abs (x[i + 1] - 2.0f * x[i] + x[i - 1]));
+    }
+
+    return largest;
+}
 } // namespace
 
 TEST (BlockRoad, AcceptsOnlyStereoToStereo)
@@ -63,33 +91,73 @@ TEST (BlockRoad, CopesWithAHostThatBreaksItsWord)
     EXPECT_FALSE (rig.shared().isPlaying);
 }
 
-TEST (BlockRoad, FadesOutOnceAfterTheFirstPrepareOnly)
+TEST (BlockRoad, RisesFromSilenceOnceAfterTheFirstPrepareOnly)
 {
     Rig rig (dry);
     rig.prepare (44100.0);
-    EXPECT_LT (std::abs (lastGain (rig, 7 * 512)), 0.001f);
-    EXPECT_NEAR (lastGain (rig, 512), 1.0f, 0.001f);
+    EXPECT_NEAR (lastGain (rig, 5 * 512), 2560.0f / 10583.0f, 0.001f);
+    EXPECT_NEAR (lastGain (rig, 5 * 512), 5120.0f / 10583.0f, 0.001f);
+    EXPECT_NEAR (lastGain (rig, 11 * 512), 1.0f, 0.001f);
 
     rig.prepare (44100.0);
     EXPECT_NEAR (lastGain (rig, 7 * 512), 1.0f, 0.001f);
 }
 
-TEST (BlockRoad, SwitchesTypeInSilenceAndIsBackAfter240Milliseconds)
+TEST (BlockRoad, SwitchesTypeInSilenceAndThenFadesInOver240Milliseconds)
 {
     Rig rig ({ { phaserMix, 0 }, { filterCutoff, 1 } });
     rig.prepare (44100.0);
-    rig.runBlocks (20);
+    rig.runBlocks (21);
 
     // At full cutoff a low-pass passes a constant, and a high-pass blocks it.
     rig.setParameter (filterType, InletFLTRDefinitions::hp6);
     EXPECT_NEAR (lastGain (rig, 512), 1.0f, 0.001f);
-    EXPECT_NEAR (lastGain (rig, 3 * 512), (1.0f - 1536.0f / 3528.0f) * 1536.0f / 10583.0f, 0.001f);
+    EXPECT_NEAR (lastGain (rig, 3 * 512), 1.0f - 1536.0f / 3528.0f, 0.001f);
     EXPECT_NEAR (lastGain (rig, 30 * 512), 0.0f, 0.001f);
 
     rig.setParameter (filterType, InletFLTRDefinitions::lp6);
     EXPECT_NEAR (lastGain (rig, 8 * 512), 0.0f, 0.001f);
-    EXPECT_NEAR (lastGain (rig, 512), 4096.0f / 10583.0f, 0.001f);
-    EXPECT_NEAR (lastGain (rig, 13 * 512), 1.0f, 0.001f);
+    EXPECT_NEAR (lastGain (rig, 512), 512.0f / 10583.0f, 0.001f);
+
+    // A change while the level rises waits for the end of the fade-in, and then fades out in its turn.
+    rig.setParameter (filterType, InletFLTRDefinitions::hp6);
+    EXPECT_NEAR (lastGain (rig, 20 * 512), 1.0f, 0.001f);
+    EXPECT_NEAR (lastGain (rig, 30 * 512), 0.0f, 0.001f);
+}
+
+TEST (BlockRoad, NeitherTheStartNorTwoSwitchesClick)
+{
+    constexpr auto sampleRate = 44100.0;
+    constexpr int switchAt = 13230, secondSwitchAt = switchAt + 5292, length = 57330; // 0.3 s, 120 ms later, 1.3 s
+    const struct
+    {
+        int type, otherType;
+    } cases[] { { InletFLTRDefinitions::lp6, InletFLTRDefinitions::butterworthLp48 },
+                { InletFLTRDefinitions::lp6, InletFLTRDefinitions::lp12 } };
+
+    for (const auto& c : cases)
+    {
+        Rig rig ({ { phaserMix, 0 }, { filterType, c.type }, { filterCutoff, 1 } });
+        rig.prepare (sampleRate);
+
+        auto audio = sine (440.0, sampleRate, length);
+        auto renderUntil = [&, done = 0] (int end) mutable
+        {
+            Audio part (audio.getArrayOfWritePointers(), 2, done, end - done);
+            rig.render (part);
+            done = end;
+        };
+
+        renderUntil (switchAt);
+        rig.setParameter (filterType, c.otherType);
+        renderUntil (secondSwitchAt);
+        rig.setParameter (filterType, c.type);
+        renderUntil (length);
+
+        const auto steady = largestKink (audio, length - 4410, length);
+        EXPECT_GT (steady, 1.0e-4f);
+        EXPECT_LT (largestKink (audio, 0, length) / steady, 8.0f) << c.otherType;
+    }
 }
 
 TEST (BlockRoad, VolumeGlidesOneStepABlock)
@@ -100,6 +168,25 @@ TEST (BlockRoad, VolumeGlidesOneStepABlock)
 
     EXPECT_NEAR (juce::Decibels::gainToDecibels (lastGain (rig, 120 * 512)), -6.0f, 0.01f);
     EXPECT_NEAR (juce::Decibels::gainToDecibels (lastGain (rig, 120 * 512)), -12.0f, 0.01f);
+}
+
+TEST (BlockRoad, VolumeOfARestoredStateHoldsAtOnceWhileAPresetGlides)
+{
+    Rig quiet (dry);
+    quiet.setParameter (masterVolume, -24);
+    quiet.getProcessor().getPresetManager().savePreset ("Quiet.vrl");
+
+    // A host may prepare before it restores the project.
+    const auto levelDb50msAfter = [] (const std::function<void (Rig&)>& restore)
+    {
+        Rig rig (dry);
+        rig.settle();
+        restore (rig);
+        return juce::Decibels::gainToDecibels (lastGain (rig, 2400));
+    };
+
+    EXPECT_NEAR (levelDb50msAfter ([state = quiet.getState()] (Rig& rig) { rig.setState (state); }), -24.0f, 0.01f);
+    EXPECT_GT (levelDb50msAfter ([] (Rig& rig) { rig.getProcessor().getPresetManager().loadPreset ("Quiet"); }), -1.0f);
 }
 
 TEST (BlockRoad, ClipsAndThenCompressesByThreeAndByTwo)

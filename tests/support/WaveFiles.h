@@ -23,12 +23,13 @@ inline Audio readWave (const juce::File& file)
     return audio;
 }
 
-/** How far apart, in dB, the loudest and the quietest tenth of a second are, leaving out the first. */
+/** How far apart, in dB, the loudest and the quietest tenth of a second are, leaving out the first three, in
+    which a new instance rises from silence. */
 inline float levelSwingDb (const Audio& audio)
 {
     std::vector<float> levels;
 
-    for (int start = 4800; start + 4800 <= audio.getNumSamples(); start += 4800)
+    for (int start = 3 * 4800; start + 4800 <= audio.getNumSamples(); start += 4800)
         levels.push_back (audio.getRMSLevel (0, start, 4800));
 
     return juce::Decibels::gainToDecibels (std::ranges::max (levels) / std::ranges::min (levels));
