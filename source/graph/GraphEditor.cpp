@@ -230,7 +230,10 @@ void GraphEditor<Points>::dragSegment (Position offset)
     points[hoveredSegment - 1].moveTo (snapToGrid ((Position (anchor.x0, anchor.y0) + offset) / getSize()));
     points.sortPoints();
 
-    if (hoveredSegment == 1 || hoveredSegment == points.countActivePoints() - 1)
+    // The far end of the loop follows, so that the curve does not jump where it starts again.
+    if (hoveredSegment == 1)
+        points.matchEndPointY (0);
+    else if (hoveredSegment == points.countActivePoints() - 1)
         points.matchEndPointY (hoveredSegment);
 }
 

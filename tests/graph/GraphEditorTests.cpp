@@ -178,6 +178,10 @@ TEST_F (GraphGestures, BendStraightenDragASegmentAndReset)
     hand.drag ({ 0.8f, 0.5f }, { 0.8f, 0.3f });
     hand.expectNodes ({ { 0, 0.8f, 0.5f }, { 0.35f, 0.6f, 0.5f }, { 0.6f, 0.15f, 0.5f }, { 1, 0.8f, 0.5f } });
 
+    // Either end segment takes the far end of the loop with it, so that the loop stays closed.
+    hand.drag ({ 0.2f, 0.9f }, { 0.25f, 0.7f });
+    hand.expectNodes ({ { 0, 0.6f, 0.5f }, { 0.4f, 0.4f, 0.5f }, { 0.6f, 0.15f, 0.5f }, { 1, 0.6f, 0.5f } });
+
     hand.hold (ctrl | alt | shift);
     hand.doubleClick ({ 0.5f, 0.5f });
     hand.expectNodes (flatLine);
