@@ -156,7 +156,7 @@ void GraphEditor<Points>::mouseDown (const juce::MouseEvent& event)
     if (hoveredSegment >= 0)
         gesture.anchor = points.getSegment (hoveredSegment, getSize());
 
-    if (segmentHover && hoveredNode < 0 && ! keys.altDown)
+    if (segmentHover && hoveredNode < 0 && ! event.mods.isAltDown())
     {
         addPointAt (downPosition / getSize());
         hoveredNode = hitTestPoint (downPosition);
@@ -169,13 +169,13 @@ void GraphEditor<Points>::mouseDrag (const juce::MouseEvent& event)
 {
     const auto offset = event.getOffsetFromDragStart().toFloat();
 
-    if (! keys.altDown)
-        return dragPoint (offset);
+    if (! event.mods.isAltDown())
+        return dragPoint (offset, event.mods.isShiftDown());
 
     if (hoveredSegment < 0)
         return;
 
-    if (keys.ctrlDown)
+    if (event.mods.isCtrlDown())
         return dragSegment (offset);
 
     points[hoveredSegment].bend.set (gesture.anchor.bend + offset.y / getSize().y);
@@ -183,7 +183,7 @@ void GraphEditor<Points>::mouseDrag (const juce::MouseEvent& event)
 }
 
 template <typename Points>
-void GraphEditor<Points>::dragPoint (Position offset)
+void GraphEditor<Points>::dragPoint (Position offset, bool fine)
 {
     if (hoveredNode < 0 && traits.keepsDragging)
         hoveredNode = gesture.dragNode;
@@ -193,7 +193,7 @@ void GraphEditor<Points>::dragPoint (Position offset)
     if (node < 0)
         return;
 
-    const auto fineness = keys.shiftDown ? 0.1f : 1.0f;
+    const auto fineness = fine ? 0.1f : 1.0f;
     const auto speed = isStacked (node) ? Position (traits.stackedSpeed, 1.0f) : Position (fineness, fineness);
     const auto position = gesture.dragPosition.value_or (downPosition) + (offset - gesture.lastOffset) * speed;
     const auto target = snapToGrid (position / getSize());
@@ -254,13 +254,13 @@ void GraphEditor<Points>::mouseUp (const juce::MouseEvent& event)
 }
 
 template <typename Points>
-void GraphEditor<Points>::mouseDoubleClick (const juce::MouseEvent&)
+void GraphEditor<Points>::mouseDoubleClick (const juce::MouseEvent& event)
 {
-    const auto ctrlAndShift = keys.ctrlDown && keys.shiftDown;
+    const auto ctrlAndShift = event.mods.isCtrlDown() && event.mods.isShiftDown();
 
-    if (ctrlAndShift && keys.rKeyDown)
+    if (ctrlAndShift && rKeyDown)
         randomiseGraph();
-    else if (! keys.altDown)
+    else if (! event.mods.isAltDown())
         addPointAt (downPosition / getSize());
     else if (ctrlAndShift)
         resetGraph();
@@ -296,13 +296,13 @@ template <typename Points>
 void GraphEditor<Points>::updateCursorAndModifiers()
 {
     const auto modifiers = juce::ModifierKeys::currentModifiers;
-    keys = { modifiers.isAltDown(), modifiers.isShiftDown(), modifiers.isCtrlDown(),
-             modifiers.isCtrlDown() && juce::KeyPress::isKeyCurrentlyDown ('R') };
+    rKeyDown = modifiers.isCtrlDown() && juce::KeyPress::isKeyCurrentlyDown ('R');
 
     if (gesture.dragPosition.has_value())
         setMouseCursor (juce::MouseCursor::NoCursor);
     else
-        setMouseCursor (keys.altDown ? juce::MouseCursor::DraggingHandCursor : juce::MouseCursor::NormalCursor);
+        setMouseCursor (modifiers.isAltDown() ? juce::MouseCursor::DraggingHandCursor
+                                              : juce::MouseCursor::NormalCursor);
 }
 
 template class GraphEditor<PointContainer>;

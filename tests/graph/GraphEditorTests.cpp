@@ -187,6 +187,26 @@ TEST_F (GraphGestures, BendStraightenDragASegmentAndReset)
     hand.expectNodes (flatLine);
 }
 
+TEST_F (GraphGestures, GesturesTakeTheKeysOfTheirEvents)
+{
+    // The timer, which sees the keys some time after the mouse does, still sees Alt.
+    hand.hold (alt);
+    rig.mouse.hold (0);
+    hand.click ({ 0.3f, 0.5f });
+    hand.expectNodes ({ flatLine[0], { 0.3f, 0.5f, 0.5f }, flatLine[1] });
+
+    // It does not see Alt yet.
+    hand.hold (0);
+    rig.mouse.hold (alt);
+    hand.drag ({ 0.6f, 0.5f }, { 0.6f, 0.8f });
+    hand.expectNodes ({ flatLine[0], { 0.3f, 0.5f, 0.5f }, { 1, 0.5f, 0.8f } });
+
+    // Nor those of a double click.
+    rig.mouse.hold (ctrl | alt | shift);
+    hand.doubleClick ({ 0.5f, 0.1f });
+    hand.expectNodes (flatLine);
+}
+
 TEST_F (GraphGestures, RandomiseGivesElevenNodes)
 {
     hand.randomise();
