@@ -18,6 +18,13 @@ endif()
 # The package's JUCEConfig.cmake has fixed paths and helpers built for a newer libc, so it is bypassed.
 set(JUCE_MODULES_DIR "${juce_prefix}/share/juce/modules" CACHE INTERNAL "")
 include("${juce_cmake_dir}/JUCEModuleSupport.cmake")
+
+# JUCE_USE_CURL and JUCE_WEB_BROWSER are off, so JUCE's search for curl, WebKit and GTK, which would
+# report each of them missing, is answered in advance with empty targets.
+foreach(unused IN ITEMS JUCE_CURL_LINUX_DEPS JUCE_BROWSER_LINUX_DEPS)
+    add_library(juce::pkgconfig_${unused} INTERFACE IMPORTED)
+endforeach()
+
 include("${juce_cmake_dir}/JUCEUtils.cmake")
 
 foreach(module IN ITEMS core events data_structures graphics gui_basics gui_extra
