@@ -129,7 +129,8 @@ juce::Point<float> GraphEditor<Points>::snapToGrid (Position normalised) const
 template <typename Points>
 bool GraphEditor<Points>::isStacked (int node) const
 {
-    for (int i = 0; i < Points::capacity; ++i)
+    // Not with the inactive nodes, which are parked at the right edge.
+    for (int i = 0, count = points.countActivePoints(); i < count; ++i)
         if (i != node && std::abs (points[i].x.get() - points[node].x.get()) < traits.stackedDistance)
             return true;
 

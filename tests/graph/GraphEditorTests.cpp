@@ -86,6 +86,17 @@ struct Hand
         }
     }
 
+    /** Shift slows a node tenfold, also the last one, but not the height of one stacked on another. */
+    void dragFinely()
+    {
+        rig.drawCurve (id, { { 0, 0.5f, 0.5f }, { 0, 0.2f, 0.5f }, { 1, 0.5f, 0.5f } });
+        hold (shift);
+        drag ({ 0.995f, 0.5f }, { 0.995f, 0.8f });
+        drag ({ 0, 0.2f }, { 0, 0.3f });
+        EXPECT_NEAR (read (2, ".Y"), 0.53f, 0.005f) << "the last node, which the parked nodes at x = 1 do not stack";
+        EXPECT_NEAR (read (1, ".Y"), 0.3f, 0.005f) << "a node stacked on the first";
+    }
+
     /** With the R key really down, since the editor asks the system for it. */
     void randomise()
     {
@@ -207,6 +218,11 @@ TEST_F (GraphGestures, GesturesTakeTheKeysOfTheirEvents)
     hand.expectNodes (flatLine);
 }
 
+TEST_F (GraphGestures, ShiftSlowsAllButStackedNodes)
+{
+    hand.dragFinely();
+}
+
 TEST_F (GraphGestures, RandomiseGivesElevenNodes)
 {
     hand.randomise();
@@ -274,6 +290,11 @@ TEST_F (CurveGestures, SnapsTo64thsAndStopsAtSevenNodes)
 
     EXPECT_EQ (hand.nodes().size(), 7u);
     hand.playAtRandom (1000);
+}
+
+TEST_F (CurveGestures, ShiftSlowsAllButStackedNodes)
+{
+    hand.dragFinely();
 }
 
 TEST_F (CurveGestures, RandomiseFitsSevenNodes)
