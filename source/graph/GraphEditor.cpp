@@ -150,6 +150,13 @@ void GraphEditor<Points>::mouseMove (const juce::MouseEvent& event)
 template <typename Points>
 void GraphEditor<Points>::mouseDown (const juce::MouseEvent& event)
 {
+    // The first click of a double click removed the node under it: the second puts it back, history and all.
+    if (const auto removal = std::exchange (beforeRemoval, std::nullopt); removal && event.getNumberOfClicks() > 1)
+    {
+        points.restore (*removal);
+        tree.cancelEdit();
+    }
+
     tree.undoManager->beginNewTransaction();
     GraphEditor::mouseMove (event);
     downPosition = mousePosition;
@@ -241,9 +248,18 @@ void GraphEditor<Points>::dragSegment (Position offset)
 template <typename Points>
 void GraphEditor<Points>::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.getPosition().toFloat() == downPosition && hoveredNode >= 0 && ! gesture.addedOnPress)
+    // Not the second click of a double click, whose press put back what the first one removed.
+    const auto isClick = event.getNumberOfClicks() == 1 && event.getPosition().toFloat() == downPosition;
+
+    if (isClick && hoveredNode >= 0 && ! gesture.addedOnPress)
+    {
         if (const auto node = hitTestPoint (downPosition); node >= 0 && ! isEndNode (node))
+        {
+            tree.beginSeparateEdit();
+            beforeRemoval = points.getSnapshot();
             points.removePoint (node);
+        }
+    }
 
     // The pointer was hidden, and after a fine drag it is no longer over the node.
     if (gesture.dragPosition.has_value())
@@ -262,7 +278,11 @@ void GraphEditor<Points>::mouseDoubleClick (const juce::MouseEvent& event)
     if (ctrlAndShift && rKeyDown)
         randomiseGraph();
     else if (! event.mods.isAltDown())
-        addPointAt (downPosition / getSize());
+    {
+        // Not onto a node: a double click leaves one as it was.
+        if (hitTestPoint (downPosition) < 0)
+            addPointAt (downPosition / getSize());
+    }
     else if (ctrlAndShift)
         resetGraph();
     else if (const auto segment = segmentAtX (downPosition.x); segment >= 0)

@@ -91,6 +91,9 @@ private:
     Gesture gesture;
     Position mousePosition, downPosition;
 
+    /** The nodes as they were before the last click removed one, for a second click to put back. */
+    std::optional<typename Points::Snapshot> beforeRemoval;
+
     /** -1 for none. Segment i runs from node i - 1 to node i. */
     int hoveredNode = -1, hoveredSegment = -1;
     bool segmentHover = false;

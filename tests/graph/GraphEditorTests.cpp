@@ -86,6 +86,33 @@ struct Hand
         }
     }
 
+    /** Each node in turn: a double click neither removes nor adds one, nor leaves a removal for the undo key. */
+    void doubleClickEachNode (const Nodes& drawn)
+    {
+        rig.drawCurve (id, drawn);
+        rig.getState(); // which brings the edits into the history, as the framework's timer does
+        drag ({ drawn[1].x, drawn[1].y }, { drawn[1].x, drawn[1].y + 0.1f });
+        rig.getState();
+        const auto dragged = nodes();
+
+        for (const auto& node : dragged)
+        {
+            click ({ std::min (node.x, 0.995f), node.y });
+            rig.getState(); // so that a removal has reached the history
+            rig.mouse.clickAgain();
+            expectNodes (dragged, 1.0e-6f);
+        }
+
+        rig.editor().keyPressed (juce::KeyPress ('z', ctrl, 0));
+        expectNodes (drawn, 1.0e-6f);
+
+        // On the line, where the first click adds a node, the second adds no other.
+        auto withOneMore = drawn;
+        withOneMore.insert (withOneMore.end() - 1, { 0.875f, 0.5f, 0.5f });
+        doubleClick ({ 0.875f, 0.5f });
+        expectNodes (withOneMore);
+    }
+
     /** Shift slows a node tenfold, also the last one, but not the height of one stacked on another. */
     void dragFinely()
     {
@@ -132,6 +159,11 @@ struct CurveGestures : testing::Test
 };
 
 const Nodes flatLine { { 0, 0.5f, 0.5f }, { 1, 0.5f, 0.5f } };
+
+/** A bent node, and one on a straight line, which its removal would leave under the mouse. */
+const Nodes bentAndStraight {
+    { 0, 0.5f, 0.5f }, { 0.2f, 0.2f, 0.8f }, { 0.5f, 0.5f, 0.3f }, { 0.75f, 0.5f, 0.5f }, { 1, 0.5f, 0.5f }
+};
 } // namespace
 
 TEST_F (GraphGestures, AddDragAndRemove)
@@ -218,6 +250,11 @@ TEST_F (GraphGestures, GesturesTakeTheKeysOfTheirEvents)
     hand.expectNodes (flatLine);
 }
 
+TEST_F (GraphGestures, DoubleClickingANodeKeepsTheGraph)
+{
+    hand.doubleClickEachNode (bentAndStraight);
+}
+
 TEST_F (GraphGestures, ShiftSlowsAllButStackedNodes)
 {
     hand.dragFinely();
@@ -290,6 +327,11 @@ TEST_F (CurveGestures, SnapsTo64thsAndStopsAtSevenNodes)
 
     EXPECT_EQ (hand.nodes().size(), 7u);
     hand.playAtRandom (1000);
+}
+
+TEST_F (CurveGestures, DoubleClickingANodeKeepsTheCurve)
+{
+    hand.doubleClickEachNode (bentAndStraight);
 }
 
 TEST_F (CurveGestures, ShiftSlowsAllButStackedNodes)
