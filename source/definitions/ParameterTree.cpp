@@ -90,6 +90,20 @@ void ParameterTree::undo()
     undoManager->undo();
 }
 
+void ParameterTree::beginSeparateEdit()
+{
+    const juce::ScopedLock lock (stateLock);
+    copyState();
+    undoManager->beginNewTransaction();
+}
+
+void ParameterTree::cancelEdit()
+{
+    const juce::ScopedLock lock (stateLock);
+    copyState();
+    undoManager->undoCurrentTransactionOnly();
+}
+
 // Automation is recorded like any edit but never ends its transaction, and only ended ones are ever dropped.
 void ParameterTree::endOverlongTransaction()
 {

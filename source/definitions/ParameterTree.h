@@ -39,6 +39,12 @@ public:
     /** Message thread. Takes back the last edit. */
     void undo();
 
+    /** Message thread. Closes the edit in progress, so that the next changes form an edit of their own. */
+    void beginSeparateEdit();
+
+    /** Message thread. Takes back the changes of the edit in progress, and leaves it out of the history. */
+    void cancelEdit();
+
     /** Message thread. Keeps the changes made a moment ago out of the undo history. */
     void commitWithoutUndo();
 

@@ -35,6 +35,9 @@ public:
     {
     }
 
+    /** The value that the host reads and sets, which get() follows only to within a rounding error. */
+    float getExactly() const { return parameter.convertFrom0to1 (parameter.getValue()); }
+
     /** Writes the value, limited to the parameter's range, as a part of the edit in progress. */
     void set (float newValue)
     {

@@ -129,7 +129,8 @@ juce::Point<float> GraphEditor<Points>::snapToGrid (Position normalised) const
 template <typename Points>
 bool GraphEditor<Points>::isStacked (int node) const
 {
-    for (int i = 0; i < Points::capacity; ++i)
+    // Not with the inactive nodes, which are parked at the right edge.
+    for (int i = 0, count = points.countActivePoints(); i < count; ++i)
         if (i != node && std::abs (points[i].x.get() - points[node].x.get()) < traits.stackedDistance)
             return true;
 
@@ -149,6 +150,13 @@ void GraphEditor<Points>::mouseMove (const juce::MouseEvent& event)
 template <typename Points>
 void GraphEditor<Points>::mouseDown (const juce::MouseEvent& event)
 {
+    // The first click of a double click removed the node under it: the second puts it back, history and all.
+    if (const auto removal = std::exchange (beforeRemoval, std::nullopt); removal && event.getNumberOfClicks() > 1)
+    {
+        points.restore (*removal);
+        tree.cancelEdit();
+    }
+
     tree.undoManager->beginNewTransaction();
     GraphEditor::mouseMove (event);
     downPosition = mousePosition;
@@ -156,7 +164,7 @@ void GraphEditor<Points>::mouseDown (const juce::MouseEvent& event)
     if (hoveredSegment >= 0)
         gesture.anchor = points.getSegment (hoveredSegment, getSize());
 
-    if (segmentHover && hoveredNode < 0 && ! keys.altDown)
+    if (segmentHover && hoveredNode < 0 && ! event.mods.isAltDown())
     {
         addPointAt (downPosition / getSize());
         hoveredNode = hitTestPoint (downPosition);
@@ -169,13 +177,13 @@ void GraphEditor<Points>::mouseDrag (const juce::MouseEvent& event)
 {
     const auto offset = event.getOffsetFromDragStart().toFloat();
 
-    if (! keys.altDown)
-        return dragPoint (offset);
+    if (! event.mods.isAltDown())
+        return dragPoint (offset, event.mods.isShiftDown());
 
     if (hoveredSegment < 0)
         return;
 
-    if (keys.ctrlDown)
+    if (event.mods.isCtrlDown())
         return dragSegment (offset);
 
     points[hoveredSegment].bend.set (gesture.anchor.bend + offset.y / getSize().y);
@@ -183,7 +191,7 @@ void GraphEditor<Points>::mouseDrag (const juce::MouseEvent& event)
 }
 
 template <typename Points>
-void GraphEditor<Points>::dragPoint (Position offset)
+void GraphEditor<Points>::dragPoint (Position offset, bool fine)
 {
     if (hoveredNode < 0 && traits.keepsDragging)
         hoveredNode = gesture.dragNode;
@@ -193,7 +201,7 @@ void GraphEditor<Points>::dragPoint (Position offset)
     if (node < 0)
         return;
 
-    const auto fineness = keys.shiftDown ? 0.1f : 1.0f;
+    const auto fineness = fine ? 0.1f : 1.0f;
     const auto speed = isStacked (node) ? Position (traits.stackedSpeed, 1.0f) : Position (fineness, fineness);
     const auto position = gesture.dragPosition.value_or (downPosition) + (offset - gesture.lastOffset) * speed;
     const auto target = snapToGrid (position / getSize());
@@ -230,16 +238,28 @@ void GraphEditor<Points>::dragSegment (Position offset)
     points[hoveredSegment - 1].moveTo (snapToGrid ((Position (anchor.x0, anchor.y0) + offset) / getSize()));
     points.sortPoints();
 
-    if (hoveredSegment == 1 || hoveredSegment == points.countActivePoints() - 1)
+    // The far end of the loop follows, so that the curve does not jump where it starts again.
+    if (hoveredSegment == 1)
+        points.matchEndPointY (0);
+    else if (hoveredSegment == points.countActivePoints() - 1)
         points.matchEndPointY (hoveredSegment);
 }
 
 template <typename Points>
 void GraphEditor<Points>::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.getPosition().toFloat() == downPosition && hoveredNode >= 0 && ! gesture.addedOnPress)
+    // Not the second click of a double click, whose press put back what the first one removed.
+    const auto isClick = event.getNumberOfClicks() == 1 && event.getPosition().toFloat() == downPosition;
+
+    if (isClick && hoveredNode >= 0 && ! gesture.addedOnPress)
+    {
         if (const auto node = hitTestPoint (downPosition); node >= 0 && ! isEndNode (node))
+        {
+            tree.beginSeparateEdit();
+            beforeRemoval = points.getSnapshot();
             points.removePoint (node);
+        }
+    }
 
     // The pointer was hidden, and after a fine drag it is no longer over the node.
     if (gesture.dragPosition.has_value())
@@ -251,14 +271,18 @@ void GraphEditor<Points>::mouseUp (const juce::MouseEvent& event)
 }
 
 template <typename Points>
-void GraphEditor<Points>::mouseDoubleClick (const juce::MouseEvent&)
+void GraphEditor<Points>::mouseDoubleClick (const juce::MouseEvent& event)
 {
-    const auto ctrlAndShift = keys.ctrlDown && keys.shiftDown;
+    const auto ctrlAndShift = event.mods.isCtrlDown() && event.mods.isShiftDown();
 
-    if (ctrlAndShift && keys.rKeyDown)
+    if (ctrlAndShift && rKeyDown)
         randomiseGraph();
-    else if (! keys.altDown)
-        addPointAt (downPosition / getSize());
+    else if (! event.mods.isAltDown())
+    {
+        // Not onto a node: a double click leaves one as it was.
+        if (hitTestPoint (downPosition) < 0)
+            addPointAt (downPosition / getSize());
+    }
     else if (ctrlAndShift)
         resetGraph();
     else if (const auto segment = segmentAtX (downPosition.x); segment >= 0)
@@ -293,13 +317,13 @@ template <typename Points>
 void GraphEditor<Points>::updateCursorAndModifiers()
 {
     const auto modifiers = juce::ModifierKeys::currentModifiers;
-    keys = { modifiers.isAltDown(), modifiers.isShiftDown(), modifiers.isCtrlDown(),
-             modifiers.isCtrlDown() && juce::KeyPress::isKeyCurrentlyDown ('R') };
+    rKeyDown = modifiers.isCtrlDown() && juce::KeyPress::isKeyCurrentlyDown ('R');
 
     if (gesture.dragPosition.has_value())
         setMouseCursor (juce::MouseCursor::NoCursor);
     else
-        setMouseCursor (keys.altDown ? juce::MouseCursor::DraggingHandCursor : juce::MouseCursor::NormalCursor);
+        setMouseCursor (modifiers.isAltDown() ? juce::MouseCursor::DraggingHandCursor
+                                              : juce::MouseCursor::NormalCursor);
 }
 
 template class GraphEditor<PointContainer>;

@@ -7,7 +7,7 @@ namespace Corvanta
 {
 /** Turns mouse gestures into edits of a curve. The LFO graph and the response curve are both made of this.
 
-    The gestures act on the keys as the timer last saw them, not on those that a mouse event carries.
+    Each gesture takes its keys from its mouse events. Only the R key, which no event carries, is polled by the timer.
 */
 template <typename Points>
 class GraphEditor : public juce::Component, public juce::Timer, protected BezierGraph::Definitions
@@ -55,11 +55,6 @@ protected:
 private:
     using Position = juce::Point<float>;
 
-    struct Keys
-    {
-        bool altDown = false, shiftDown = false, ctrlDown = false, rKeyDown = false;
-    };
-
     /** What lasts from a press to its release. */
     struct Gesture
     {
@@ -84,14 +79,20 @@ private:
     void updateCursorAndModifiers();
     void addPointAt (Position normalised);
     void straightenSegment (int segment) { points[segment].bend.set (straightBend); }
-    void dragPoint (Position offset);
+    void dragPoint (Position offset, bool fine);
     void dragSegment (Position offset);
     void randomiseGraph();
 
     const Traits traits;
-    Keys keys;
+
+    /** As the timer last saw it, which asks for it only while Ctrl is down. */
+    bool rKeyDown = false;
+
     Gesture gesture;
     Position mousePosition, downPosition;
+
+    /** The nodes as they were before the last click removed one, for a second click to put back. */
+    std::optional<typename Points::Snapshot> beforeRemoval;
 
     /** -1 for none. Segment i runs from node i - 1 to node i. */
     int hoveredNode = -1, hoveredSegment = -1;

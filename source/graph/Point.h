@@ -20,6 +20,7 @@ public:
 
     bool isActive() const noexcept { return active.get() > 0.0f; }
     BezierGraph::Node get() const noexcept { return { x.get(), y.get(), bend.get() }; }
+    BezierGraph::Node getExactly() const { return { x.getExactly(), y.getExactly(), bend.getExactly() }; }
 
     void set (BezierGraph::Node node, bool shouldBeActive = true)
     {

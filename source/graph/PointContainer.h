@@ -29,6 +29,24 @@ public:
         return makeArray<numPoints> ([this] (size_t i) { return points[i].get(); });
     }
 
+    /** Every node, active or not, exactly as the host sees it, for restore() to bring back. */
+    struct Snapshot
+    {
+        std::array<BezierGraph::Node, numPoints> nodes;
+        int numActive;
+    };
+
+    Snapshot getSnapshot() const
+    {
+        return { makeArray<numPoints> ([this] (size_t i) { return points[i].getExactly(); }), countActivePoints() };
+    }
+
+    void restore (const Snapshot& snapshot)
+    {
+        for (int i = 0; i < capacity; ++i)
+            (*this)[i].set (snapshot.nodes[(size_t) i], i < snapshot.numActive);
+    }
+
     /** Where a node lies when the curve is drawn at this size. */
     juce::Point<float> getPosition (int index, juce::Point<float> size) const
     {

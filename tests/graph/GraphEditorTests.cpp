@@ -86,6 +86,44 @@ struct Hand
         }
     }
 
+    /** Each node in turn: a double click neither removes nor adds one, nor leaves a removal for the undo key. */
+    void doubleClickEachNode (const Nodes& drawn)
+    {
+        rig.drawCurve (id, drawn);
+        rig.getState(); // which brings the edits into the history, as the framework's timer does
+        drag ({ drawn[1].x, drawn[1].y }, { drawn[1].x, drawn[1].y + 0.1f });
+        rig.getState();
+        const auto dragged = nodes();
+
+        for (const auto& node : dragged)
+        {
+            click ({ std::min (node.x, 0.995f), node.y });
+            rig.getState(); // so that a removal has reached the history
+            rig.mouse.clickAgain();
+            expectNodes (dragged, 1.0e-6f);
+        }
+
+        rig.editor().keyPressed (juce::KeyPress ('z', ctrl, 0));
+        expectNodes (drawn, 1.0e-6f);
+
+        // On the line, where the first click adds a node, the second adds no other.
+        auto withOneMore = drawn;
+        withOneMore.insert (withOneMore.end() - 1, { 0.875f, 0.5f, 0.5f });
+        doubleClick ({ 0.875f, 0.5f });
+        expectNodes (withOneMore);
+    }
+
+    /** Shift slows a node tenfold, also the last one, but not the height of one stacked on another. */
+    void dragFinely()
+    {
+        rig.drawCurve (id, { { 0, 0.5f, 0.5f }, { 0, 0.2f, 0.5f }, { 1, 0.5f, 0.5f } });
+        hold (shift);
+        drag ({ 0.995f, 0.5f }, { 0.995f, 0.8f });
+        drag ({ 0, 0.2f }, { 0, 0.3f });
+        EXPECT_NEAR (read (2, ".Y"), 0.53f, 0.005f) << "the last node, which the parked nodes at x = 1 do not stack";
+        EXPECT_NEAR (read (1, ".Y"), 0.3f, 0.005f) << "a node stacked on the first";
+    }
+
     /** With the R key really down, since the editor asks the system for it. */
     void randomise()
     {
@@ -121,6 +159,11 @@ struct CurveGestures : testing::Test
 };
 
 const Nodes flatLine { { 0, 0.5f, 0.5f }, { 1, 0.5f, 0.5f } };
+
+/** A bent node, and one on a straight line, which its removal would leave under the mouse. */
+const Nodes bentAndStraight {
+    { 0, 0.5f, 0.5f }, { 0.2f, 0.2f, 0.8f }, { 0.5f, 0.5f, 0.3f }, { 0.75f, 0.5f, 0.5f }, { 1, 0.5f, 0.5f }
+};
 } // namespace
 
 TEST_F (GraphGestures, AddDragAndRemove)
@@ -178,9 +221,43 @@ TEST_F (GraphGestures, BendStraightenDragASegmentAndReset)
     hand.drag ({ 0.8f, 0.5f }, { 0.8f, 0.3f });
     hand.expectNodes ({ { 0, 0.8f, 0.5f }, { 0.35f, 0.6f, 0.5f }, { 0.6f, 0.15f, 0.5f }, { 1, 0.8f, 0.5f } });
 
+    // Either end segment takes the far end of the loop with it, so that the loop stays closed.
+    hand.drag ({ 0.2f, 0.9f }, { 0.25f, 0.7f });
+    hand.expectNodes ({ { 0, 0.6f, 0.5f }, { 0.4f, 0.4f, 0.5f }, { 0.6f, 0.15f, 0.5f }, { 1, 0.6f, 0.5f } });
+
     hand.hold (ctrl | alt | shift);
     hand.doubleClick ({ 0.5f, 0.5f });
     hand.expectNodes (flatLine);
+}
+
+TEST_F (GraphGestures, GesturesTakeTheKeysOfTheirEvents)
+{
+    // The timer, which sees the keys some time after the mouse does, still sees Alt.
+    hand.hold (alt);
+    rig.mouse.hold (0);
+    hand.click ({ 0.3f, 0.5f });
+    hand.expectNodes ({ flatLine[0], { 0.3f, 0.5f, 0.5f }, flatLine[1] });
+
+    // It does not see Alt yet.
+    hand.hold (0);
+    rig.mouse.hold (alt);
+    hand.drag ({ 0.6f, 0.5f }, { 0.6f, 0.8f });
+    hand.expectNodes ({ flatLine[0], { 0.3f, 0.5f, 0.5f }, { 1, 0.5f, 0.8f } });
+
+    // Nor those of a double click.
+    rig.mouse.hold (ctrl | alt | shift);
+    hand.doubleClick ({ 0.5f, 0.1f });
+    hand.expectNodes (flatLine);
+}
+
+TEST_F (GraphGestures, DoubleClickingANodeKeepsTheGraph)
+{
+    hand.doubleClickEachNode (bentAndStraight);
+}
+
+TEST_F (GraphGestures, ShiftSlowsAllButStackedNodes)
+{
+    hand.dragFinely();
 }
 
 TEST_F (GraphGestures, RandomiseGivesElevenNodes)
@@ -250,6 +327,16 @@ TEST_F (CurveGestures, SnapsTo64thsAndStopsAtSevenNodes)
 
     EXPECT_EQ (hand.nodes().size(), 7u);
     hand.playAtRandom (1000);
+}
+
+TEST_F (CurveGestures, DoubleClickingANodeKeepsTheCurve)
+{
+    hand.doubleClickEachNode (bentAndStraight);
+}
+
+TEST_F (CurveGestures, ShiftSlowsAllButStackedNodes)
+{
+    hand.dragFinely();
 }
 
 TEST_F (CurveGestures, RandomiseFitsSevenNodes)

@@ -90,6 +90,12 @@ public:
     void doubleClick (juce::Component& component, Position position)
     {
         click (component, position);
+        clickAgain();
+    }
+
+    /** Clicks again where the last click was, soon enough to make a double click of the two. */
+    void clickAgain()
+    {
         setButtons (Modifiers::leftButtonModifier);
         release();
     }
