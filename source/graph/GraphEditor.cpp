@@ -149,7 +149,7 @@ void GraphEditor<Points>::mouseMove (const juce::MouseEvent& event)
 template <typename Points>
 void GraphEditor<Points>::mouseDown (const juce::MouseEvent& event)
 {
-    tree.undoManager->beginNewTransaction();
+    tree.beginNewTransaction();
     GraphEditor::mouseMove (event);
     downPosition = mousePosition;
 
