@@ -28,7 +28,7 @@ private:
 
     Textbutton_inlet_toggle_lnf toggleLookAndFeel;
     juce::TextButton button { "BUTTON" };
-    juce::AudioProcessorValueTreeState::ButtonAttachment valueAttachment;
+    ButtonAttachment valueAttachment;
     std::array<Follower, numSlots> followers;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BindableButtonComponent)

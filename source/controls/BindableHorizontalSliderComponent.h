@@ -64,8 +64,8 @@ private:
     BoundHorizontal_Combobox_lnf modeLookAndFeel;
     Bar rateSlider { *this };
     juce::ComboBox modeBox;
-    juce::AudioProcessorValueTreeState::SliderAttachment valueAttachment;
-    std::optional<juce::AudioProcessorValueTreeState::ComboBoxAttachment> modeAttachment;
+    SliderAttachment valueAttachment;
+    std::optional<ComboBoxAttachment> modeAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BindableHorizontalSliderComponent)
 };

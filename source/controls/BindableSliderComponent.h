@@ -39,7 +39,7 @@ public:
 private:
     void paintArc (juce::Graphics&, size_t slot, float depth, juce::Colour) const;
 
-    juce::AudioProcessorValueTreeState::SliderAttachment valueAttachment;
+    SliderAttachment valueAttachment;
     const juce::String knobImagePath;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BindableSliderComponent)

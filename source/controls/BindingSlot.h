@@ -58,7 +58,7 @@ private:
         ParameterHandle value;
         LNF_BoundAmountSlider lookAndFeel;
         juce::Slider slider { juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::NoTextBox };
-        juce::AudioProcessorValueTreeState::SliderAttachment attachment;
+        SliderAttachment attachment;
     };
 
     Binding readBinding() const;

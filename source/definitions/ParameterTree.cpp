@@ -9,7 +9,32 @@ static constexpr auto stateType = "valuetree";
 ParameterTree::ParameterTree (juce::AudioProcessor& owner, juce::UndoManager& history, ParameterLayout layout)
     : AudioProcessorValueTreeState (owner, &history, stateType, std::move (layout))
 {
+    for (auto* parameter : processor.getParameters())
+        parameter->addListener (this);
+
+    state.addListener (&transactionStarter);
     historyTimer.startTimer (500);
+}
+
+ParameterTree::~ParameterTree()
+{
+    state.removeListener (&transactionStarter);
+
+    for (auto* parameter : processor.getParameters())
+        parameter->removeListener (this);
+}
+
+void ParameterTree::parameterGestureChanged (int, bool gestureIsStarting)
+{
+    if (gestureIsStarting)
+        beginNewTransaction();
+}
+
+// Runs inside the framework's flush, just before the history sorts the change into a transaction.
+void ParameterTree::TransactionStarter::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)
+{
+    if (owner.transactionRequested.exchange (false))
+        owner.undoManager->beginNewTransaction();
 }
 
 std::unique_ptr<juce::XmlElement> ParameterTree::toXml()

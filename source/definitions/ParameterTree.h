@@ -9,11 +9,19 @@ namespace Corvanta
     A host may save or restore on any thread, and the framework keeps its own lock private. So the
     editor reaches the state only through withState(), and hears of a restored state as a change
     message on the message thread. Never call withState() from inside a parameter's callback.
+
+    A save or a restore records the latest edits in the undo history, on the host's thread. So no
+    one else touches the history unlocked: a gesture only asks for a new transaction, and whoever
+    next changes the state starts it, under the locks that it holds. Controls therefore attach
+    through ControlAttachment, which leaves the history out.
 */
-class ParameterTree : public juce::AudioProcessorValueTreeState, public juce::ChangeBroadcaster
+class ParameterTree : public juce::AudioProcessorValueTreeState,
+                      public juce::ChangeBroadcaster,
+                      private juce::AudioProcessorParameter::Listener
 {
 public:
     ParameterTree (juce::AudioProcessor&, juce::UndoManager&, ParameterLayout);
+    ~ParameterTree() override;
 
     /** Any thread. */
     std::unique_ptr<juce::XmlElement> toXml();
@@ -36,6 +44,10 @@ public:
     /** Message thread. Sets an extra property of a parameter's node, without undo, leaving the parameter as it is. */
     void setNodeProperty (juce::ValueTree node, const juce::Identifier& name, const juce::var& value);
 
+    /** Any thread, and called by every parameter's gesture. The next change of the state starts a new undo
+        transaction. */
+    void beginNewTransaction() noexcept { transactionRequested = true; }
+
     /** Message thread. Takes back the last edit. */
     void undo();
 
@@ -51,11 +63,22 @@ public:
     static inline const juce::Identifier nodeType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
 
 private:
+    struct TransactionStarter : juce::ValueTree::Listener
+    {
+        explicit TransactionStarter (ParameterTree& tree) : owner (tree) {}
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
+        ParameterTree& owner;
+    };
+
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool gestureIsStarting) override;
     void endOverlongTransaction();
     void completeWithDefaults (juce::ValueTree& root) const;
     void updateNodeValue (juce::ValueTree& node) const;
 
     juce::CriticalSection stateLock;
+    std::atomic<bool> transactionRequested { false };
+    TransactionStarter transactionStarter { *this };
     juce::TimedCallback historyTimer { [this] { endOverlongTransaction(); } };
 };
 } // namespace Corvanta

@@ -30,8 +30,7 @@ class ParameterHandle : public ParameterValue
 public:
     ParameterHandle (const juce::AudioProcessorValueTreeState& tree, juce::StringRef id)
         : ParameterValue (tree, id),
-          parameter (*tree.getParameter (id)),
-          undoManager (*tree.undoManager)
+          parameter (*tree.getParameter (id))
     {
     }
 
@@ -53,7 +52,6 @@ public:
         if (juce::exactlyEqual (newValue, get()))
             return;
 
-        undoManager.beginNewTransaction();
         parameter.beginChangeGesture();
         set (newValue);
         parameter.endChangeGesture();
@@ -61,6 +59,21 @@ public:
 
 private:
     juce::RangedAudioParameter& parameter;
-    juce::UndoManager& undoManager;
 };
+
+/** One of the framework's attachments of a control to a parameter, but without the undo history, which the
+    framework's own would touch on the message thread while a host saves. The gesture starts the transaction. */
+template <typename Attachment, typename Control>
+class ControlAttachment : public Attachment
+{
+public:
+    ControlAttachment (const juce::AudioProcessorValueTreeState& tree, juce::StringRef id, Control& control)
+        : Attachment (*tree.getParameter (id), control, nullptr)
+    {
+    }
+};
+
+using SliderAttachment = ControlAttachment<juce::SliderParameterAttachment, juce::Slider>;
+using ButtonAttachment = ControlAttachment<juce::ButtonParameterAttachment, juce::Button>;
+using ComboBoxAttachment = ControlAttachment<juce::ComboBoxParameterAttachment, juce::ComboBox>;
 } // namespace Corvanta

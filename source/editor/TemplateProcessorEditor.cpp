@@ -47,15 +47,39 @@ TemplateProcessorEditor::~TemplateProcessorEditor()
     juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
 }
 
+// Of the sizes that the constrainer gives, the largest that fits: the whole window when it has one of them.
+juce::Rectangle<int> TemplateProcessorEditor::getPanelArea() const
+{
+    constexpr auto ratio = (double) minWidth / minHeight;
+    const auto heightFor = [] (int width) { return juce::roundToInt (width / ratio); };
+    const auto h = getHeight();
+    auto w = getWidth();
+
+    if (heightFor (w) > h)
+        for (w = (int) ((h + 0.5) * ratio); heightFor (w) > h;)
+            --w;
+
+    return getLocalBounds().withSizeKeepingCentre (w, heightFor (w));
+}
+
+void TemplateProcessorEditor::paint (juce::Graphics& g)
+{
+    g.excludeClipRegion (getPanelArea());
+    g.fillAll (SillyColors::charcoal);
+}
+
 void TemplateProcessorEditor::resized()
 {
-    const auto w = getWidth(), h = getHeight();
+    const auto area = getPanelArea();
+    const auto w = area.getWidth(), h = area.getHeight();
+    const auto place = [&area] (juce::Component& panel, int x, int y, int width, int height)
+    { panel.setBounds (area.getX() + x, area.getY() + y, width, height); };
 
-    macroBar.setBounds (truncated (0.25f, w), 0, truncated (0.264f, w), truncated (0.175f, h));
-    headerContainer.setBounds (truncated (0.5125f, w), 0, (int) (w * (1.0 - 0.5125)), truncated (0.175f, h));
-    graphComponent.setBounds (rounded (0.25f, w), rounded (0.175f, h), rounded (0.75f, w), rounded (0.775f, h));
-    filterContainer.setBounds (0, 0, truncated (0.25f, w), h);
-    footerContainer.setBounds (rounded (0.25f, w), rounded (0.95f, h), rounded (0.75f, w), rounded (0.055f, h));
+    place (macroBar, truncated (0.25f, w), 0, truncated (0.264f, w), truncated (0.175f, h));
+    place (headerContainer, truncated (0.5125f, w), 0, (int) (w * (1.0 - 0.5125)), truncated (0.175f, h));
+    place (graphComponent, rounded (0.25f, w), rounded (0.175f, h), rounded (0.75f, w), rounded (0.775f, h));
+    place (filterContainer, 0, 0, truncated (0.25f, w), h);
+    place (footerContainer, rounded (0.25f, w), rounded (0.95f, h), rounded (0.75f, w), rounded (0.055f, h));
 
     audioProcessor.saveEditorSize (w, h);
 }
@@ -64,7 +88,10 @@ void TemplateProcessorEditor::resized()
 void TemplateProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     if (! audioProcessor.hasSavedEditorSize())
-        audioProcessor.saveEditorSize (getWidth(), getHeight());
+    {
+        const auto area = getPanelArea();
+        audioProcessor.saveEditorSize (area.getWidth(), area.getHeight());
+    }
 }
 
 bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)

@@ -7,7 +7,10 @@
 #include "editor/HeaderContainer.h"
 #include "processor/TemplateProcessor.h"
 
-/** The plug-in's window: five panels in fixed proportions, at a size that is saved with the project. */
+/** The plug-in's window: five panels in fixed proportions, at a size that is saved with the project.
+
+    A host may ignore the size limits and give the window any shape. The panels then fill the largest area of the
+    window's ratio in its middle, and that area's size is the one saved. */
 class TemplateProcessorEditor final : public juce::AudioProcessorEditor,
                                       public juce::DragAndDropContainer,
                                       private juce::ChangeListener
@@ -16,11 +19,13 @@ public:
     TemplateProcessorEditor (TemplateProcessor&, Corvanta::ParameterTree&);
     ~TemplateProcessorEditor() override;
 
+    void paint (juce::Graphics&) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    juce::Rectangle<int> getPanelArea() const;
 
     Corvanta::UIAssetTable assetTable;
     TemplateProcessor& audioProcessor;

@@ -37,7 +37,7 @@ private:
     IconToggle snap;
     Combobox_graph_gridsize_lnf gridLookAndFeel;
     juce::ComboBox gridBox;
-    std::optional<juce::AudioProcessorValueTreeState::ComboBoxAttachment> gridAttachment;
+    std::optional<ComboBoxAttachment> gridAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BezierGraphViewerControlsComponent)
 };

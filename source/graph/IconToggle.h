@@ -1,8 +1,7 @@
 #pragma once
 
+#include "definitions/ParameterValue.h"
 #include "style/Icons.h"
-
-#include <juce_audio_processors/juce_audio_processors.h>
 
 namespace Corvanta
 {
@@ -27,6 +26,6 @@ public:
     }
 
 private:
-    juce::AudioProcessorValueTreeState::ButtonAttachment attachment;
+    ButtonAttachment attachment;
 };
 } // namespace Corvanta

@@ -87,7 +87,7 @@ private:
     Textbutton_white_lnf whiteButtonLookAndFeel;
     juce::ComboBox typeBox;
     juce::TextButton previousButton { "<" }, nextButton { ">" };
-    std::optional<juce::AudioProcessorValueTreeState::ComboBoxAttachment> typeAttachment;
+    std::optional<ComboBoxAttachment> typeAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (InletSelector)
 };

@@ -102,7 +102,7 @@ bool GraphPresetStore::loadGraphPreset (const juce::String& name)
     if (entries.empty())
         return false;
 
-    parameters.undoManager->beginNewTransaction();
+    parameters.beginNewTransaction();
 
     for (const auto& entry : entries)
         if (namesAPoint (entry.name))

@@ -28,6 +28,46 @@ TEST (Editor, OpensAtItsSavedSizeWithinItsRatioAndLimits)
     }
 }
 
+// A host may ignore the size limits and give the window any shape.
+TEST (Editor, KeepsItsRatioInAWindowOfAnyShape)
+{
+    const struct
+    {
+        int width, height;
+        juce::Rectangle<int> area;
+    } cases[] { { 1400, 500, { 295, 0, 810, 500 } }, { 735, 950, { 0, 248, 735, 454 } } };
+
+    EditorRig rig;
+    auto& editor = rig.editor();
+
+    const auto panelBounds = [&] (juce::Point<int> offset)
+    {
+        std::vector<std::string> bounds;
+
+        for (auto* child : editor.getChildren())
+            if (dynamic_cast<juce::ResizableCornerComponent*> (child) == nullptr)
+                bounds.push_back ((child->getBounds() + offset).toString().toStdString());
+
+        return bounds;
+    };
+
+    for (const auto& c : cases)
+    {
+        editor.setSize (c.area.getWidth(), c.area.getHeight());
+        const auto expected = panelBounds (c.area.getPosition());
+
+        editor.setSize (c.width, c.height);
+        EXPECT_EQ (panelBounds ({}), expected) << c.width << " x " << c.height;
+        EXPECT_EQ (rig.getProcessor().getSavedEditorWidth(), c.area.getWidth());
+        EXPECT_EQ (rig.getProcessor().getSavedEditorHeight(), c.area.getHeight());
+
+        const auto picture = editor.createComponentSnapshot (editor.getLocalBounds());
+        EXPECT_EQ (picture.getPixelAt (c.area.getX() / 2, c.area.getY() / 2), SillyColors::charcoal);
+        EXPECT_EQ (picture.getPixelAt (c.width - 1 - c.area.getX() / 2, c.height - 1 - c.area.getY() / 2),
+                   SillyColors::charcoal);
+    }
+}
+
 TEST (Editor, ResizesByItsCornerAndRemembers)
 {
     EditorRig rig;

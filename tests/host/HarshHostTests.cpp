@@ -40,6 +40,16 @@ Background playNoise (Rig& rig)
     return Background ([&rig, input = noise (0.5f, 4096)] { EXPECT_TRUE (isFinite (rig.render (input, 256))); });
 }
 
+std::vector<float> valuesOf (Rig& rig)
+{
+    std::vector<float> values;
+
+    for (const auto* parameter : rig.getProcessor().getParameters())
+        values.push_back (parameter->getValue());
+
+    return values;
+}
+
 void randomiseAll (Rig& rig, juce::Random& random)
 {
     for (auto* parameter : rig.getProcessor().getParameters())
@@ -181,6 +191,76 @@ TEST (HarshHost, SavesAndRestoresOnAnotherThreadWhileTheEditorIsUsed)
     pump (200);
     EXPECT_EQ (rig.getParameter (cutoffAmount), 0.25f);
     EXPECT_EQ (rig.getParameter ("G_0P01_.X"), 0.5f);
+}
+
+// A host's save records the latest edits in the undo history, and every gesture starts a transaction there.
+TEST (HarshHost, StartsGesturesWhileAnotherThreadSaves)
+{
+    EditorRig rig;
+    auto& knob = rig.get<BindableSliderComponent> (filterCutoff).knob;
+    auto& graph = rig.get<BezierGraphComponent>();
+    auto& rack = rig.get<BezierGraphMacroRackComponent>();
+    auto& slot = rig.get<DropBox> (cutoffSource);
+    const auto graphSize = Position ((float) graph.getWidth(), (float) graph.getHeight());
+
+    // The rack shows each graph in turn, and the drag adds a node to it or, at the next visit, moves the node back.
+    const std::function<void (int)> gestures[] {
+        [&] (int i) {
+            rig.mouse.click (rack, { (float) rack.getWidth() * (0.1f + 0.25f * (float) (i % 4)), centreOf (rack).y });
+        },
+        [&] (int i)
+        {
+            const auto there = i / 4 % 2 == 0;
+            rig.mouse.drag (graph, graphSize * Position (there ? 0.3f : 0.4f, there ? 0.5f : 0.3f),
+                            graphSize * Position (there ? 0.1f : -0.1f, there ? -0.2f : 0.2f));
+        },
+        [&] (int i) {
+            rig.mouse.drag (knob, centreOf (knob), { 0, i % 2 == 0 ? -30.0f : 30.0f });
+        },
+        [&] (int i)
+        {
+            rig.mouse.carry (rig.get<Envelop> ("G_" + juce::String (i % 4)), slot);
+            rig.mouse.release();
+        },
+    };
+
+    {
+        Background host (
+            [&rig, round = 0]() mutable
+            {
+                rig.setParameter (filterResonance, 0.25 * (++round % 3));
+                rig.getState();
+            });
+
+        for (int i = 0; i < 8; ++i)
+        {
+            for (const auto& gesture : gestures)
+            {
+                gesture (i);
+
+                // A moment idle, in which the host saves its own edit and this gesture.
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+                host.waitForRounds (1);
+            }
+        }
+    }
+
+    // Once saved, the edits are in the history, one gesture to a transaction.
+    std::vector<std::vector<float>> before;
+
+    for (const auto& gesture : gestures)
+    {
+        rig.getState();
+        before.push_back (valuesOf (rig));
+        gesture (8);
+        EXPECT_NE (valuesOf (rig), before.back()) << before.size();
+    }
+
+    for (rig.getState(); ! before.empty(); before.pop_back())
+    {
+        rig.editor().keyPressed (juce::KeyPress ('z', Modifiers::ctrlModifier, 0));
+        EXPECT_EQ (valuesOf (rig), before.back()) << before.size();
+    }
 }
 
 TEST (HarshHost, PreparesAgainAtOtherRatesAndBlockSizes)
