@@ -99,6 +99,30 @@ TEST (Presets, AFullDiskLeavesTheOldFile)
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
+TEST (Presets, SaveUnderTheLongestNamesThatTheFileSystemTakes)
+{
+    // With ".grph", 254 and 255 of the 255 bytes that a name may have: 83 characters of three bytes, 250 of one.
+    for (const auto& name : { juce::String::repeatedString (juce::CharPointer_UTF8 ("\xe9\x9f\xb3"), 83),
+                              juce::String::repeatedString ("n", 250) })
+    {
+        Rig rig;
+        auto& manager = rig.getProcessor().getPresetManager();
+        auto& store = rig.getProcessor().getGraphPresetStore (0);
+
+        manager.savePreset (name + ".vrl");
+        EXPECT_TRUE (store.saveGraphPreset (userFile ("GraphPresets/" + name + ".grph")));
+
+        EXPECT_EQ (rig.shared().helpText, "");
+        EXPECT_EQ (manager.getAllPresetNames(), juce::StringArray (name));
+        EXPECT_EQ (store.getAllPresetNames(), juce::StringArray (name));
+        EXPECT_TRUE (manager.loadPreset (name));
+        EXPECT_TRUE (store.loadGraphPreset (name));
+
+        userFile ("PluginPresets/" + name + ".vrl").deleteFile();
+        userFile ("GraphPresets/" + name + ".grph").deleteFile();
+    }
+}
+
 TEST (PresetBar, StepsRoundPastBadFilesAndLoadsFromItsMenu)
 {
     put (factoryFile ("PluginPresets/All/A.vrl"), presetWithCutoff (0.25f));
