@@ -174,3 +174,75 @@ TEST (PresetBar, OpeningTheEditorLoadsNothing)
 
     EXPECT_EQ (rig.getParameter (filterCutoff), 0.25f);
 }
+
+namespace
+{
+/** The two bars work alike: their controls' ids differ in a prefix, and their files in the folder and contents. */
+struct PresetBarKind
+{
+    juce::String ids, folder, extension;
+    std::function<juce::String (float)> file;
+    juce::String parameter;
+};
+
+const PresetBarKind presetBarKinds[] {
+    { "PRST.ID.", "PluginPresets/", ".vrl", presetWithCutoff, filterCutoff },
+    { "G_0GRPH.PRST.ID.", "GraphPresets/", ".grph",
+      [] (float y) { return graphPresetWith (R"(["P00_", [0, )" + juce::String (y) + ", 0.5, 1]]"); }, "G_0P00_.Y" },
+};
+
+} // namespace
+
+TEST (SaveDialog, AsksBeforeReplacingAFile)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        const auto file = userFile (kind.folder + "Pad" + kind.extension);
+        put (file, kind.file (0.25f));
+
+        EditorRig rig;
+        const auto save = kind.ids + "SVE";
+
+        // JUCE's own dialog asks about a name typed with its extension, and the bar about one without.
+        for (const auto& typed : { juce::String ("Pad"), "Pad" + kind.extension })
+        {
+            auto& dialog = openSaveDialog (rig, save);
+            enterName (dialog, typed);
+            clickButton (rig, dialog, "Save");
+            clickButton (rig, waitForPrompt(), "Cancel");
+            pump (100);
+
+            if (juce::Component::getCurrentlyModalComponent() == &dialog)
+                clickButton (rig, dialog, "Cancel");
+
+            pump (100);
+            EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << typed;
+            EXPECT_EQ (file.loadFileAsString(), kind.file (0.25f)) << typed;
+            EXPECT_EQ (rig.getProcessor().getPresetManager().getCurrentPresetName(), "");
+            EXPECT_EQ (rig.getProcessor().getGraphPresetStore (0).currentPresetName, "Default");
+        }
+
+        auto& dialog = openSaveDialog (rig, save);
+        enterName (dialog, "Pad");
+        clickButton (rig, dialog, "Save");
+        clickButton (rig, waitForPrompt(), "Overwrite");
+        pump (100);
+
+        EXPECT_NE (file.loadFileAsString(), kind.file (0.25f)) << kind.ids;
+        EXPECT_EQ (kind.ids == "PRST.ID." ? rig.getProcessor().getPresetManager().getCurrentPresetName()
+                                         : rig.getProcessor().getGraphPresetStore (0).currentPresetName,
+                   "Pad");
+    }
+}
+
+TEST (SaveDialog, TakesTheKeysWhereThereIsNoNativeOne)
+{
+    EditorRig rig;
+
+    for (const auto& kind : presetBarKinds)
+    {
+        typeAndReturn (openSaveDialog (rig, kind.ids + "SVE"), "Typed");
+        pump (100);
+        EXPECT_TRUE (userFile (kind.folder + "Typed" + kind.extension).existsAsFile()) << kind.ids;
+    }
+}
