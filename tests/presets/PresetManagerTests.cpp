@@ -37,17 +37,20 @@ TEST (Presets, ComeBackFromAPrunedFile)
 
 TEST (Presets, AreListedByCategoryAndTheUsersWin)
 {
-    for (const auto* path : { "Vol.2/Pad 10.vrl", "Vol.2/pad 9.vrl", "Keys/Hidden.vrl", "Unlisted.vrl", "~x/Twin.vrl" })
+    for (const auto* path : { "Vol.2/Pad 10.vrl", "Vol.2/pad 9.vrl", "Vol.2/PAD 9.vrl", "Keys/Hidden.vrl", "Unlisted.vrl",
+                              "~x/Twin.vrl" })
         put (factoryFile (juce::String ("PluginPresets/") + path), presetWithCutoff (0.25f));
 
-    for (const auto* path : { "Keys/Twin.vrl", "Loose.one.VRL", "Notes.txt" })
+    for (const auto* path : { "Keys/Twin.vrl", "Loose.one.VRL", "Notes.txt", "b.vrl", "a.vrl", "Zed.vrl", "A.vrl", "c.vrl",
+                              "B2.vrl", "b10.vrl" })
         put (userFile (juce::String ("PluginPresets/") + path), presetWithCutoff (0.5f));
 
     Rig rig;
     auto& manager = rig.getProcessor().getPresetManager();
 
     EXPECT_EQ (manager.getCategoryNames().joinIntoString ("|"), "~x|Keys|Keys|Vol.2");
-    EXPECT_EQ (manager.getAllPresetNames().joinIntoString ("|"), "Twin|Twin|Twin|pad 9|Pad 10|Loose.one");
+    EXPECT_EQ (manager.getAllPresetNames().joinIntoString ("|"),
+               "Twin|Twin|Twin|PAD 9|pad 9|Pad 10|A|a|b|B2|b10|c|Loose.one|Zed");
 
     EXPECT_FALSE (manager.loadPreset ("Tw*"));
     EXPECT_TRUE (manager.loadPreset ("Twin"));
@@ -90,11 +93,11 @@ TEST (Presets, AFullDiskLeavesTheOldFile)
     std::signal (SIGXFSZ, SIG_IGN);
     setrlimit (RLIMIT_FSIZE, &tight);
     rig.getProcessor().getPresetManager().savePreset (file.getFullPathName());
-    const auto graphWasSaved = rig.getProcessor().getGraphPresetStore (0).saveGraphPreset (file);
+    const auto graphSaveWarning = rig.getProcessor().getGraphPresetStore (0).saveGraphPreset (file);
     setrlimit (RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ (rig.shared().helpText, "Warning: could not save the preset.");
-    EXPECT_FALSE (graphWasSaved);
+    EXPECT_EQ (graphSaveWarning, "Warning: could not save the preset.");
     EXPECT_EQ (file.loadFileAsString(), presetWithCutoff (0.25f));
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
@@ -110,7 +113,7 @@ TEST (Presets, SaveUnderTheLongestNamesThatTheFileSystemTakes)
         auto& store = rig.getProcessor().getGraphPresetStore (0);
 
         manager.savePreset (name + ".vrl");
-        EXPECT_TRUE (store.saveGraphPreset (userFile ("GraphPresets/" + name + ".grph")));
+        EXPECT_EQ (store.saveGraphPreset (userFile ("GraphPresets/" + name + ".grph")), "");
 
         EXPECT_EQ (rig.shared().helpText, "");
         EXPECT_EQ (manager.getAllPresetNames(), juce::StringArray (name));
@@ -191,7 +194,77 @@ const PresetBarKind presetBarKinds[] {
       [] (float y) { return graphPresetWith (R"(["P00_", [0, )" + juce::String (y) + ", 0.5, 1]]"); }, "G_0P00_.Y" },
 };
 
+void choose (EditorRig& rig, juce::ComboBox& box, int id)
+{
+    rig.mouse.click (box);
+    waitForModal()->exitModalState (id);
+    pump (100);
+}
 } // namespace
+
+TEST (PresetBar, EachEntryOfOneNameLoadsItsOwnFileAndStepsFromIt)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        put (userFile (kind.folder + "A/Pad" + kind.extension), kind.file (0.25f));
+        put (factoryFile (kind.folder + "B/Pad" + kind.extension), kind.file (0.5f));
+        put (userFile (kind.folder + "Pad" + kind.extension), kind.file (0.75f));
+
+        EditorRig rig;
+        auto& box = rig.get<juce::ComboBox> (kind.ids + "LST");
+        const float values[] { 0.25f, 0.5f, 0.75f };
+
+        const auto shows = [&] (int id)
+        {
+            EXPECT_EQ (box.getSelectedId(), id) << kind.ids;
+            EXPECT_EQ (rig.getParameter (kind.parameter), values[id - 1]) << kind.ids << id;
+        };
+
+        for (const auto id : { 3, 1, 2 })
+        {
+            choose (rig, box, id);
+            shows (id);
+        }
+
+        for (const auto& [button, id] : { std::pair ("NXT", 3), { "NXT", 1 }, { "PRV", 3 }, { "PRV", 2 } })
+        {
+            rig.mouse.click (rig.get<juce::Button> (kind.ids + button));
+            shows (id);
+        }
+    }
+}
+
+TEST (PresetBar, AReopenedProjectStepsFromThePresetThatItShows)
+{
+    put (userFile ("PluginPresets/A/Pad.vrl"), presetWithCutoff (0.25f));
+    put (factoryFile ("PluginPresets/B/Pad.vrl"), presetWithCutoff (0.5f));
+    put (userFile ("PluginPresets/C.vrl"), presetWithCutoff (0.75f));
+
+    Rig rig;
+    rig.getProcessor().getPresetManager().loadPresetFile (factoryFile ("PluginPresets/B/Pad.vrl"));
+    const auto project = rig.getState();
+
+    // A project saved before presets were told apart by their category knows only the name.
+    const auto xml = juce::String::fromUTF8 ((const char*) project.getData() + 8, (int) project.getSize() - 8);
+    ASSERT_TRUE (xml.contains (" CurrentCategory=\"B\""));
+    const auto olderProject = chunkOf (xml.replace (" CurrentCategory=\"B\"", ""));
+
+    for (const auto& [state, shown, next] : { std::tuple (project, 2, 0.75f), { olderProject, 1, 0.5f } })
+    {
+        EditorRig reopened;
+        reopened.closeEditor();
+        reopened.setState (state);
+        reopened.openEditor();
+        pump (50);
+
+        auto& box = reopened.get<juce::ComboBox> ("PRST.ID.LST");
+        EXPECT_EQ (box.getSelectedId(), shown);
+
+        reopened.mouse.click (reopened.get<juce::Button> ("PRST.ID.NXT"));
+        EXPECT_EQ (box.getSelectedId(), shown + 1);
+        EXPECT_EQ (reopened.getParameter (filterCutoff), next);
+    }
+}
 
 TEST (SaveDialog, AsksBeforeReplacingAFile)
 {
