@@ -246,7 +246,7 @@ TEST (PresetBar, AReopenedProjectStepsFromThePresetThatItShows)
 
     // A project saved before presets were told apart by their category knows only the name.
     const auto xml = juce::String::fromUTF8 ((const char*) project.getData() + 8, (int) project.getSize() - 8);
-    ASSERT_TRUE (xml.contains (" CurrentCategory=\"B\""));
+    EXPECT_TRUE (xml.contains (" CurrentCategory=\"B\""));
     const auto olderProject = chunkOf (xml.replace (" CurrentCategory=\"B\"", ""));
 
     for (const auto& [state, shown, next] : { std::tuple (project, 2, 0.75f), { olderProject, 1, 0.5f } })
