@@ -28,7 +28,7 @@ public:
                                     [this, callback = std::move (onChosen)] (const juce::FileChooser& chooser)
                                     {
                                         const auto chosen = chooser.getResult();
-                                        const auto file = withExtension (chosen);
+                                        const auto file = chosen != juce::File() ? withExtension (chosen) : chosen;
 
                                         // The chooser has asked about the name that it was given, if at all.
                                         if (chosen != file && file.exists())
@@ -36,7 +36,7 @@ public:
 
                                         isOpen = false;
 
-                                        if (chosen != juce::File())
+                                        if (file != juce::File())
                                             callback (file);
                                     });
 
