@@ -94,7 +94,7 @@ TEST (GraphPresetBar, RefusesToSaveOverAFactoryPreset)
         clickButton (rig, dialog, "Save");
 
         if (asked)
-            clickButton (rig, waitForPrompt(), "Overwrite");
+            clickButton (rig, waitForPrompt(), "Replace");
 
         pump (100);
 

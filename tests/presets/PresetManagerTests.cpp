@@ -276,7 +276,6 @@ TEST (SaveDialog, AsksBeforeReplacingAFile)
         EditorRig rig;
         const auto save = kind.ids + "SVE";
 
-        // JUCE's own dialog asks about a name typed with its extension, and the bar about one without.
         for (const auto& typed : { juce::String ("Pad"), "Pad" + kind.extension })
         {
             auto& dialog = openSaveDialog (rig, save);
@@ -284,21 +283,27 @@ TEST (SaveDialog, AsksBeforeReplacingAFile)
             clickButton (rig, dialog, "Save");
             clickButton (rig, waitForPrompt(), "Cancel");
             pump (100);
-
-            if (juce::Component::getCurrentlyModalComponent() == &dialog)
-                clickButton (rig, dialog, "Cancel");
-
-            pump (100);
             EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << typed;
             EXPECT_EQ (file.loadFileAsString(), kind.file (0.25f)) << typed;
             EXPECT_EQ (rig.getProcessor().getPresetManager().getCurrentPresetName(), "");
             EXPECT_EQ (rig.getProcessor().getGraphPresetStore (0).currentPresetName, "Default");
         }
 
+        // Closing the editor under the question takes the question away, and saves nothing.
+        auto& asked = openSaveDialog (rig, save);
+        enterName (asked, "Pad");
+        clickButton (rig, asked, "Save");
+        waitForPrompt();
+        rig.closeEditor();
+        pump (100);
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+        EXPECT_EQ (file.loadFileAsString(), kind.file (0.25f));
+        rig.openEditor();
+
         auto& dialog = openSaveDialog (rig, save);
         enterName (dialog, "Pad");
         clickButton (rig, dialog, "Save");
-        clickButton (rig, waitForPrompt(), "Overwrite");
+        clickButton (rig, waitForPrompt(), "Replace");
         pump (100);
 
         EXPECT_NE (file.loadFileAsString(), kind.file (0.25f)) << kind.ids;
