@@ -12,7 +12,10 @@ inline bool writeFile (const juce::File& file, const void* data, size_t numBytes
     if (file.isDirectory())
         return false;
 
-    const juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+    // Beside the target, so that the move replaces it in one step, and with a short name of its own: one made from
+    // the target's name would pass the file system's limit where the target's name is near it.
+    const auto hexDigits = juce::String::toHexString (juce::Random::getSystemRandom().nextInt64());
+    const juce::TemporaryFile temporary (file, file.getSiblingFile ("." + hexDigits + ".tmp").getNonexistentSibling());
 
     {
         juce::FileOutputStream stream (temporary.getFile());

@@ -1,7 +1,5 @@
 #include "presets/BezierGraphPreset.h"
 
-#include "presets/PresetMenu.h"
-
 namespace Corvanta
 {
 BezierGraphPreset::BezierGraphPreset (GraphPresetStore& store, ParameterTree& tree, SharedProcessorState& state)
@@ -21,8 +19,8 @@ BezierGraphPreset::BezierGraphPreset (GraphPresetStore& store, ParameterTree& tr
     presetBox.setLookAndFeel (&presetBoxLookAndFeel);
 
     saveButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onSaveClicked); };
-    previousButton.onClick = [this] { selectIndex (presetStore.loadPreviousGraphPreset()); };
-    nextButton.onClick = [this] { selectIndex (presetStore.loadNextGraphPreset()); };
+    previousButton.onClick = [this] { stepPreset (false); };
+    nextButton.onClick = [this] { stepPreset (true); };
     presetBox.onChange = [this] { graphPresetBoxChanged(); };
 
     buildGraphPresetMenu();
@@ -30,28 +28,44 @@ BezierGraphPreset::BezierGraphPreset (GraphPresetStore& store, ParameterTree& tr
 
 void BezierGraphPreset::buildGraphPresetMenu()
 {
-    presetBox.clear (juce::dontSendNotification);
-    addPresetsToMenu (presetBox, presetStore);
+    // Stepping goes on from the preset that the box shows.
+    const auto shown = presetMenu.fileOf (presetBox.getSelectedId());
+    fillMenu();
+    presetBox.setSelectedId (presetMenu.idOf (shown), juce::dontSendNotification);
 }
 
 void BezierGraphPreset::saveGraphPreset (const juce::File& file)
 {
-    if (presetStore.saveGraphPreset (file))
-        presetIndex.set ((float) presetStore.indexOfCurrentGraphPreset());
-    else
-        postWarning (PresetLibrary::saveFailedWarning);
+    if (const auto refusal = presetStore.saveGraphPreset (file); refusal.isNotEmpty())
+        return postWarning (refusal);
+
+    fillMenu();
+    selectId (presetMenu.idOf (file));
 }
 
-void BezierGraphPreset::selectIndex (int index)
+void BezierGraphPreset::stepPreset (bool forwards)
 {
-    presetIndex.set ((float) index);
-    presetBox.setSelectedItemIndex (index, juce::dontSendNotification);
+    const auto id = presetMenu.step (forwards, [this] (const auto& file) { return presetStore.loadGraphPresetFile (file); });
+    fillMenu();
+    selectId (id);
+}
+
+void BezierGraphPreset::fillMenu()
+{
+    presetBox.clear (juce::dontSendNotification);
+    presetMenu.fill();
+}
+
+void BezierGraphPreset::selectId (int id)
+{
+    presetIndex.set ((float) id - 1);
+    presetBox.setSelectedId (id, juce::dontSendNotification);
 }
 
 void BezierGraphPreset::graphPresetBoxChanged()
 {
-    presetStore.loadGraphPreset (presetBox.getText());
-    selectIndex (presetBox.getSelectedId() - 1);
+    presetStore.loadGraphPresetFile (presetMenu.fileOf (presetBox.getSelectedId()));
+    selectId (presetBox.getSelectedId());
 }
 
 void BezierGraphPreset::resized()

@@ -2,6 +2,7 @@
 
 #include "definitions/ParameterValue.h"
 #include "presets/GraphPresetStore.h"
+#include "presets/PresetMenu.h"
 #include "style/ButtonLookAndFeels.h"
 #include "style/ComboBoxLookAndFeels.h"
 #include "style/ControlCell.h"
@@ -14,10 +15,10 @@ class BezierGraphPreset : public ControlCell
 public:
     BezierGraphPreset (GraphPresetStore&, ParameterTree&, SharedProcessorState&);
 
-    /** Leaves nothing selected. */
+    /** Keeps the preset that the box shows, if the menu still lists it. */
     void buildGraphPresetMenu();
 
-    /** Saves the graph and mirrors the new preset's index, or posts a warning. */
+    /** Saves the graph, shows the new preset and mirrors its index, or posts a warning. */
     void saveGraphPreset (const juce::File&);
 
     void resized() override;
@@ -25,7 +26,9 @@ public:
     std::function<void()> onSaveClicked;
 
 private:
-    void selectIndex (int index);
+    void stepPreset (bool forwards);
+    void fillMenu();
+    void selectId (int id);
     void graphPresetBoxChanged();
 
     GraphPresetStore& presetStore;
@@ -37,6 +40,7 @@ private:
     juce::DrawableButton saveButton { "save", juce::DrawableButton::ImageFitted };
     juce::TextButton previousButton { "<" }, nextButton { ">" };
     juce::ComboBox presetBox;
+    PresetMenu presetMenu { presetBox, presetStore };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BezierGraphPreset)
 };

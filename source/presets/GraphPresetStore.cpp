@@ -4,7 +4,6 @@
 #include "definitions/ParameterIds.h"
 #include "definitions/ParameterValue.h"
 #include "definitions/UntrustedText.h"
-#include "definitions/WriteFile.h"
 
 namespace Corvanta
 {
@@ -80,24 +79,30 @@ bool namesAPoint (const juce::String& entryName)
 } // namespace
 
 GraphPresetStore::GraphPresetStore (const juce::String& id, ParameterTree& tree)
-    : PresetLibrary ("GraphPresets", "grph", LooseOrder::sorted),
+    : PresetLibrary ("GraphPresets", "grph"),
       graphId (id),
       parameters (tree)
 {
 }
 
-bool GraphPresetStore::saveGraphPreset (const juce::File& file)
+juce::String GraphPresetStore::saveGraphPreset (const juce::File& file)
 {
-    if (! writeFile (file, graphPresetText()))
-        return false;
+    const auto warning = writePreset (file, graphPresetText());
 
-    currentPresetName = file.getFileNameWithoutExtension();
-    return true;
+    if (warning.isEmpty())
+        currentPresetName = file.getFileNameWithoutExtension();
+
+    return warning;
 }
 
 bool GraphPresetStore::loadGraphPreset (const juce::String& name)
 {
-    const auto entries = readEntries (findPreset (name));
+    return load (findPreset (name), name);
+}
+
+bool GraphPresetStore::load (const juce::File& file, const juce::String& name)
+{
+    const auto entries = readEntries (file);
 
     if (entries.empty())
         return false;
@@ -112,12 +117,6 @@ bool GraphPresetStore::loadGraphPreset (const juce::String& name)
 
     currentPresetName = name;
     return true;
-}
-
-int GraphPresetStore::step (bool forwards)
-{
-    return stepThroughPresets (getAllPresetNames(), currentPresetName, forwards,
-                               [this] (const auto& name) { return loadGraphPreset (name); });
 }
 
 juce::String GraphPresetStore::graphPresetEntry (const juce::String& entryName) const

@@ -15,21 +15,18 @@ public:
     /** The tree need not have been constructed yet. */
     GraphPresetStore (const juce::String& graphId, ParameterTree&);
 
+    /** Gives the warning to show, having changed nothing, if it refuses or fails; nothing once it has saved. */
+    juce::String saveGraphPreset (const juce::File&);
+
     /** Both return false, having changed nothing, on failure. */
-    bool saveGraphPreset (const juce::File&);
     bool loadGraphPreset (const juce::String& name);
-
-    /** Both return the index of the preset that they loaded, or -1. */
-    int loadNextGraphPreset() { return step (true); }
-    int loadPreviousGraphPreset() { return step (false); }
-
-    int indexOfCurrentGraphPreset() const { return getAllPresetNames().indexOf (currentPresetName); }
+    bool loadGraphPresetFile (const juce::File& file) { return load (file, file.getFileNameWithoutExtension()); }
 
     const juce::String graphId;
     juce::String currentPresetName { "Default" };
 
 private:
-    int step (bool forwards);
+    bool load (const juce::File&, const juce::String& name);
     juce::String graphPresetEntry (const juce::String& entryName) const;
     juce::String graphPresetText() const;
 

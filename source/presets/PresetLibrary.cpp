@@ -1,14 +1,33 @@
 #include "presets/PresetLibrary.h"
 
 #include "definitions/ProductFolders.h"
+#include "definitions/WriteFile.h"
 
 namespace Corvanta
 {
 namespace
 {
+// Natural order ignoring case; exact case only between names that differ in nothing else,
+// so that the order is the same whatever order the file system lists them in.
+bool comesBefore (const juce::String& a, const juce::String& b)
+{
+    const auto order = a.compareNatural (b);
+    return order != 0 ? order < 0 : a.compare (b) < 0;
+}
+
 juce::StringArray sorted (juce::StringArray names)
 {
-    names.sortNatural();
+    std::sort (names.begin(), names.end(), comesBefore);
+    return names;
+}
+
+juce::StringArray namesOf (const juce::Array<juce::File>& files)
+{
+    juce::StringArray names;
+
+    for (const auto& file : files)
+        names.add (file.getFileNameWithoutExtension());
+
     return names;
 }
 
@@ -29,11 +48,10 @@ juce::File categoryFolder (const juce::File& parent, const juce::String& categor
 }
 } // namespace
 
-PresetLibrary::PresetLibrary (const juce::String& folderName, const juce::String& extension, LooseOrder order)
+PresetLibrary::PresetLibrary (const juce::String& folderName, const juce::String& extension)
     : userPresetFolder (ProductFolders::user().getChildFile (folderName)),
       factoryPresetFolder (ProductFolders::factory().getChildFile (folderName)),
-      presetExtension (extension),
-      looseOrder (order)
+      presetExtension (extension)
 {
     userPresetFolder.createDirectory();
     factoryPresetFolder.createDirectory();
@@ -46,26 +64,37 @@ juce::StringArray PresetLibrary::getCategoryNames() const
     return sorted (names);
 }
 
-juce::StringArray PresetLibrary::getCategoryPresetNames (const juce::String& category) const
+juce::Array<juce::File> PresetLibrary::getCategoryPresets (const juce::String& category) const
 {
-    const auto own = categoryFolder (userPresetFolder, category);
-    return sorted (presetNamesIn (own.isDirectory() ? own : categoryFolder (factoryPresetFolder, category)));
+    return presetsIn (folderOf (category));
 }
 
-juce::StringArray PresetLibrary::getLoosePresetNames() const
+juce::StringArray PresetLibrary::getCategoryPresetNames (const juce::String& category) const
 {
-    const auto names = presetNamesIn (userPresetFolder);
-    return looseOrder == LooseOrder::sorted ? sorted (names) : names;
+    return namesOf (getCategoryPresets (category));
+}
+
+std::vector<PresetLibrary::Preset> PresetLibrary::getAllPresets() const
+{
+    std::vector<Preset> presets;
+
+    auto categories = getCategoryNames();
+    categories.add ({});
+
+    for (const auto& category : categories)
+        for (const auto& file : getCategoryPresets (category))
+            presets.push_back ({ category, file });
+
+    return presets;
 }
 
 juce::StringArray PresetLibrary::getAllPresetNames() const
 {
     juce::StringArray names;
 
-    for (const auto& category : getCategoryNames())
-        names.addArray (getCategoryPresetNames (category));
+    for (const auto& preset : getAllPresets())
+        names.add (preset.file.getFileNameWithoutExtension());
 
-    names.addArray (getLoosePresetNames());
     return names;
 }
 
@@ -79,7 +108,7 @@ juce::StringArray PresetLibrary::getFactoryPresetNames() const
     juce::StringArray names;
 
     for (const auto& category : getFactoryCategoryNames())
-        names.addArray (sorted (presetNamesIn (categoryFolder (factoryPresetFolder, category))));
+        names.addArray (namesOf (presetsIn (categoryFolder (factoryPresetFolder, category))));
 
     return names;
 }
@@ -103,6 +132,31 @@ juce::File PresetLibrary::findPreset (const juce::String& name) const
     return {};
 }
 
+std::optional<juce::String> PresetLibrary::categoryOf (const juce::File& file) const
+{
+    const auto folder = file.getParentDirectory();
+    const auto category = folder == userPresetFolder ? juce::String() : folder.getFileName();
+
+    if (folderOf (category) == folder)
+        return category;
+
+    return {};
+}
+
+juce::String PresetLibrary::writePreset (const juce::File& file, const juce::String& text) const
+{
+    if (getFactoryPresetNames().contains (file.getFileNameWithoutExtension(), true))
+        return factoryPresetWarning;
+
+    return writeFile (file, text) ? juce::String() : saveFailedWarning;
+}
+
+juce::File PresetLibrary::folderOf (const juce::String& category) const
+{
+    const auto own = categoryFolder (userPresetFolder, category);
+    return own.isDirectory() ? own : categoryFolder (factoryPresetFolder, category);
+}
+
 juce::Array<juce::File> PresetLibrary::findPresetFiles (const juce::File& folder, bool recursive) const
 {
     auto files = folder.findChildFiles (juce::File::findFiles, recursive, "*", juce::File::FollowSymlinks::noCycles);
@@ -110,27 +164,40 @@ juce::Array<juce::File> PresetLibrary::findPresetFiles (const juce::File& folder
     return files;
 }
 
-juce::StringArray PresetLibrary::presetNamesIn (const juce::File& folder) const
+juce::Array<juce::File> PresetLibrary::presetsIn (const juce::File& folder) const
 {
-    juce::StringArray names;
-
-    for (const auto& file : findPresetFiles (folder, false))
-        names.add (file.getFileNameWithoutExtension());
-
-    return names;
+    auto files = findPresetFiles (folder, false);
+    std::sort (files.begin(), files.end(), [] (const auto& a, const auto& b)
+               { return comesBefore (a.getFileNameWithoutExtension(), b.getFileNameWithoutExtension()); });
+    return files;
 }
 
-int stepThroughPresets (const juce::StringArray& names, const juce::String& current, bool forwards,
-                        const std::function<bool (const juce::String&)>& load)
+int indexOfPreset (const std::vector<PresetLibrary::Preset>& presets, const juce::String& name,
+                   const std::optional<juce::String>& category, int preferred)
 {
-    const auto count = names.size();
-    auto index = names.indexOf (current);
+    const auto matches = [&] (size_t index) { return index < presets.size() && presets[index].is (name, category); };
+
+    if (preferred >= 0 && matches ((size_t) preferred))
+        return preferred;
+
+    for (size_t index = 0; index < presets.size(); ++index)
+        if (matches (index))
+            return (int) index;
+
+    return -1;
+}
+
+int stepThroughPresets (const std::vector<PresetLibrary::Preset>& presets, int from, bool forwards,
+                        const std::function<bool (const juce::File&)>& load)
+{
+    const auto count = (int) presets.size();
+    auto index = from;
 
     for (int attempt = 0; attempt < count; ++attempt)
     {
         index = forwards ? (index + 1) % count : (index > 0 ? index : count) - 1;
 
-        if (load (names[index]))
+        if (load (presets[(size_t) index].file))
             return index;
     }
 

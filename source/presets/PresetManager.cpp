@@ -1,13 +1,12 @@
 #include "presets/PresetManager.h"
 
 #include "definitions/UntrustedText.h"
-#include "definitions/WriteFile.h"
 
 namespace Corvanta::Service
 {
 namespace
 {
-constexpr auto currentPresetKey = "CurrentPreset";
+constexpr auto currentPresetKey = "CurrentPreset", currentCategoryKey = "CurrentCategory";
 
 juce::ValueTree presetStateOf (juce::ValueTree& root)
 {
@@ -45,7 +44,7 @@ void prune (juce::XmlElement& root)
 } // namespace
 
 PresetManager::PresetManager (ParameterTree& tree, SharedProcessorState& state)
-    : PresetLibrary ("PluginPresets", "vrl", LooseOrder::asListed),
+    : PresetLibrary ("PluginPresets", "vrl"),
       HelpMessage (state),
       parameters (tree)
 {
@@ -58,20 +57,13 @@ void PresetManager::savePreset (const juce::String& path)
         return;
 
     const auto file = userPresetFolder.getChildFile (path);
-
-    if (getFactoryPresetNames().contains (file.getFileNameWithoutExtension(), true))
-    {
-        postWarning ("Warning: can not save over factory presets.");
-        return;
-    }
-
     const auto xml = parameters.toXml();
     prune (*xml);
 
-    if (writeFile (file, xml->toString()))
-        setCurrentPreset (file);
+    if (const auto refusal = writePreset (file, xml->toString()); refusal.isNotEmpty())
+        postWarning (refusal);
     else
-        postWarning (saveFailedWarning);
+        setCurrentPreset (file);
 }
 
 bool PresetManager::loadPreset (const juce::String& name)
@@ -96,10 +88,39 @@ juce::String PresetManager::getCurrentPresetName()
         [this] (auto& root) { return presetStateOf (root).getProperty (currentPresetKey, presetName).toString(); });
 }
 
+std::optional<juce::String> PresetManager::getCurrentPresetCategory()
+{
+    return parameters.withState (
+        [this] (auto& root) -> std::optional<juce::String>
+        {
+            const auto state = presetStateOf (root);
+
+            if (! state.hasProperty (currentPresetKey))
+                return presetCategory;
+
+            if (state.hasProperty (currentCategoryKey))
+                return state[currentCategoryKey].toString();
+
+            return {};
+        });
+}
+
 void PresetManager::setCurrentPreset (const juce::File& file)
 {
     presetName = file.getFileNameWithoutExtension();
-    parameters.withState ([this] (auto& root)
-                          { presetStateOf (root).setProperty (currentPresetKey, presetName, nullptr); });
+    presetCategory = categoryOf (file);
+
+    parameters.withState (
+        [this] (auto& root)
+        {
+            auto state = presetStateOf (root);
+            state.setProperty (currentPresetKey, presetName, nullptr);
+
+            // An empty category would read as the loose presets: a file that the menu does not list has none.
+            if (presetCategory.has_value())
+                state.setProperty (currentCategoryKey, *presetCategory, nullptr);
+            else
+                state.removeProperty (currentCategoryKey, nullptr);
+        });
 }
 } // namespace Corvanta::Service

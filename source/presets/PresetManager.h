@@ -22,8 +22,14 @@ public:
     /** The name stored with the project, or else presetName. */
     juce::String getCurrentPresetName();
 
+    /** The category of the menu that lists the current preset. Nothing where that is not known: a project from
+        before categories were stored, or a file that the menu does not list.
+    */
+    std::optional<juce::String> getCurrentPresetCategory();
+
     /** The last preset that this manager saved or loaded. A restored project does not change it. */
     juce::String presetName;
+    std::optional<juce::String> presetCategory;
 
 private:
     void setCurrentPreset (const juce::File&);

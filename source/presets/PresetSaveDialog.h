@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/PresetLibrary.h"
+#include "style/SillyColors.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -10,26 +11,58 @@ namespace Corvanta
 class PresetSaveDialog
 {
 public:
-    explicit PresetSaveDialog (const PresetLibrary& presets) : library (presets) {}
+    explicit PresetSaveDialog (const PresetLibrary& presets) : library (presets)
+    {
+        promptLook.setColour (juce::AlertWindow::backgroundColourId, SillyColors::charcoal);
+        promptLook.setColour (juce::AlertWindow::textColourId, paleGrey);
+        promptLook.setColour (juce::AlertWindow::outlineColourId, SillyColors::dimGrey);
+        promptLook.setColour (juce::TextButton::buttonColourId, paleGrey);
+        promptLook.setColour (juce::TextButton::textColourOffId, SillyColors::ink);
+        promptLook.setColour (juce::ComboBox::outlineColourId, SillyColors::dimGrey);
+    }
 
-    /** The callback gets a file with the library's extension, and is not called if the user cancels. */
+    ~PresetSaveDialog()
+    {
+        // The framework deletes a dismissed prompt later, after this and its look are gone.
+        if (prompt != nullptr)
+        {
+            prompt->setLookAndFeel (nullptr);
+            prompt->exitModalState (0);
+        }
+    }
+
+    /** The callback gets a file with the library's extension, and is not called if the user cancels,
+        also not when asked whether to replace a file of that name.
+    */
     void launch (std::function<void (const juce::File&)> onChosen)
     {
         if (std::exchange (isOpen, true))
             return;
 
         // Built on demand: on Linux the first chooser starts processes to look for a native dialog.
-        presetChooser.emplace ("Please enter the name of the preset to save", library.userPresetFolder,
-                               "*." + library.presetExtension);
+        presetChooser.emplace (title, library.userPresetFolder, "*." + library.presetExtension);
 
-        presetChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
-                                    [this, callback = std::move (onChosen)] (const juce::FileChooser& chooser)
+        // A native dialog asks about the name as it was typed; the framework's own is left to ask nothing.
+        const auto native = juce::FileChooser::isPlatformDialogAvailable();
+        const auto flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                           | (native ? juce::FileBrowserComponent::warnAboutOverwriting : 0);
+
+        presetChooser->launchAsync (flags,
+                                    [this, native, callback = std::move (onChosen)] (const juce::FileChooser& chooser)
                                     {
+                                        const auto chosen = chooser.getResult();
+                                        const auto file = chosen != juce::File() ? withExtension (chosen) : chosen;
+
+                                        if (file.exists() && ! (native && file == chosen))
+                                            return askBeforeReplacing (file, callback);
+
                                         isOpen = false;
 
-                                        if (chooser.getResult() != juce::File())
-                                            callback (withExtension (chooser.getResult()));
+                                        if (file != juce::File())
+                                            callback (file);
                                     });
+
+        focusNameField();
     }
 
 private:
@@ -40,8 +73,69 @@ private:
         return file.hasFileExtension (extension) ? file : juce::File (file.getFullPathName() + "." + extension);
     }
 
+    void askBeforeReplacing (const juce::File& file, const std::function<void (const juce::File&)>& callback)
+    {
+        auto* window = new juce::AlertWindow ("Replace the preset?",
+                                              "There is already a preset called \"" + file.getFileNameWithoutExtension()
+                                                  + "\" in " + file.getParentDirectory().getFullPathName() + ".",
+                                              juce::MessageBoxIconType::NoIcon);
+        window->setLookAndFeel (&promptLook);
+        window->addButton ("Replace", 1, juce::KeyPress (juce::KeyPress::returnKey));
+        window->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+        prompt = window;
+        window->enterModalState (true,
+                                 juce::ModalCallbackFunction::create (
+                                     [this, file, callback, alive = std::weak_ptr<bool> (lifetime)] (int result)
+                                     {
+                                         if (alive.expired())
+                                             return;
+
+                                         isOpen = false;
+
+                                         if (result != 0)
+                                             callback (file);
+                                     }),
+                                 true);
+    }
+
+    // The framework's own dialog, where there is no native one, leaves the keyboard focus off its name field.
+    void focusNameField() const
+    {
+        auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+
+        if (dialog == nullptr || dialog->getName() != title)
+            return;
+
+        for (auto* browser : findChildren<juce::FileBrowserComponent> (*dialog))
+            for (auto* nameField : findChildren<juce::TextEditor> (*browser))
+                return nameField->grabKeyboardFocus();
+    }
+
+    template <typename Child>
+    static juce::Array<Child*> findChildren (juce::Component& parent)
+    {
+        juce::Array<Child*> found;
+
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* wanted = dynamic_cast<Child*> (child))
+                found.add (wanted);
+            else
+                found.addArray (findChildren<Child> (*child));
+        }
+
+        return found;
+    }
+
+    static constexpr auto title = "Please enter the name of the preset to save";
+    static inline const juce::Colour paleGrey { 0xffdee4e4 };
+
     const PresetLibrary& library;
     std::optional<juce::FileChooser> presetChooser;
+    juce::LookAndFeel_V4 promptLook;
+    juce::Component::SafePointer<juce::AlertWindow> prompt;
+    const std::shared_ptr<bool> lifetime = std::make_shared<bool>();
     bool isOpen = false;
 };
 } // namespace Corvanta

@@ -1,6 +1,5 @@
 #include "presets/PresetsContainer.h"
 
-#include "presets/PresetMenu.h"
 #include "style/Proportions.h"
 
 namespace Corvanta
@@ -93,30 +92,27 @@ void PresetsContainer::buildPresetMenu (bool arm)
 {
     loadOnChangeArmed = arm;
     presetBox.clear (juce::sendNotificationSync);
-    addPresetsToMenu (presetBox, presetManager);
+    presetMenu.fill();
     showCurrentPreset (loadOnChangeArmed ? juce::sendNotificationAsync : juce::dontSendNotification);
 }
 
 void PresetsContainer::showCurrentPreset (juce::NotificationType notification)
 {
-    const auto name = presetManager.getCurrentPresetName();
+    // By the menu's own list, since the folders may have changed since it was built.
+    const auto id = presetMenu.idOf (presetManager.getCurrentPresetName(), presetManager.getCurrentPresetCategory());
 
-    if (name == presetBox.getText())
-        return;
-
-    // By the menu's own texts, since the folders may have changed since it was built.
-    for (juce::PopupMenu::MenuItemIterator items (*presetBox.getRootMenu(), true); items.next();)
-        if (const auto& item = items.getItem(); item.itemID != 0 && item.text == name)
-            return presetBox.setSelectedId (item.itemID, notification);
-
-    presetBox.setSelectedId (0, juce::dontSendNotification);
+    if (id != presetBox.getSelectedId())
+        presetBox.setSelectedId (id, id != 0 ? notification : juce::dontSendNotification);
 }
 
 void PresetsContainer::stepPreset (bool forwards)
 {
-    stepThroughPresets (presetManager.getAllPresetNames(), presetManager.presetName, forwards,
-                        [this] (const auto& name) { return presetManager.loadPreset (name); });
+    const auto id = presetMenu.step (forwards, [this] (const auto& file) { return presetManager.loadPresetFile (file); });
     buildPresetMenu (false);
+
+    // A category that both folders have lists the same file twice: show the one stepped to.
+    if (id != 0)
+        presetBox.setSelectedId (id, juce::dontSendNotification);
 }
 
 void PresetsContainer::presetBoxChanged()
@@ -127,7 +123,7 @@ void PresetsContainer::presetBoxChanged()
     presetChangeToggle = ! presetChangeToggle;
     parameters.setRootProperty (InletDefinitions::presetChangedKey, presetChangeToggle);
 
-    if (! presetManager.loadPreset (presetBox.getText()))
+    if (! presetManager.loadPresetFile (presetMenu.fileOf (presetBox.getSelectedId())))
         showCurrentPreset (juce::dontSendNotification);
 }
 } // namespace Corvanta

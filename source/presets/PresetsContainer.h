@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/PresetManager.h"
+#include "presets/PresetMenu.h"
 #include "presets/PresetSaveDialog.h"
 #include "style/ButtonLookAndFeels.h"
 #include "style/ComboBoxLookAndFeels.h"
@@ -42,6 +43,7 @@ private:
     Textbutton_white_lnf presetButtonLookAndFeel;
     juce::TextButton saveButton, previousButton, nextButton;
     juce::ComboBox presetBox;
+    PresetMenu presetMenu { presetBox, presetManager };
     PresetSaveDialog saveDialog { presetManager };
 
     bool presetChangeToggle = true;

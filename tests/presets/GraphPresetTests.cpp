@@ -11,7 +11,7 @@ TEST (GraphPresets, AreWrittenInTheirFormatAlsoAfterAPrunedPreset)
     rig.getProcessor().getPresetManager().loadPreset ("Pruned");
 
     const auto file = userFile ("GraphPresets/Ramp.grph");
-    ASSERT_TRUE (rig.getProcessor().getGraphPresetStore (1).saveGraphPreset (file));
+    ASSERT_EQ (rig.getProcessor().getGraphPresetStore (1).saveGraphPreset (file), "");
 
     juce::String expected = R"([  ["P00_", ["0.0", "0.25", "0.5", "1.0" ]],  ["P01_", ["1.0", "1.0", "1.0", "1.0" ]])";
 
@@ -73,4 +73,36 @@ TEST (GraphPresetBar, SavesStepsAndMirrorsTheIndex)
 
     rig.get<juce::ComboBox> ("G_0GRPH.PRST.ID.LST").setSelectedId (1, juce::sendNotificationSync);
     EXPECT_EQ (rig.getParameter ("G_0P00_.Y"), 0.0f);
+}
+
+TEST (GraphPresetBar, RefusesToSaveOverAFactoryPreset)
+{
+    const auto factory = factoryFile ("GraphPresets/Shapes/High.grph");
+    const auto high = graphPresetWith (R"(["P00_", [0, 0, 0.5, 1]])");
+    put (factory, high);
+
+    EditorRig rig;
+    auto& store = rig.getProcessor().getGraphPresetStore (0);
+    const auto index = rig.getParameter ("G_0BGC.PREST.SLCT");
+
+    // Typed as a whole path, the name of a file that is there: the dialog asks first.
+    for (const auto& [typed, asked] : { std::pair (factory.getFullPathName(), true), { "HIGH", false } })
+    {
+        rig.shared().helpType = 0;
+        auto& dialog = openSaveDialog (rig, "G_0GRPH.PRST.ID.SVE");
+        enterName (dialog, typed);
+        clickButton (rig, dialog, "Save");
+
+        if (asked)
+            clickButton (rig, waitForPrompt(), "Replace");
+
+        pump (100);
+
+        EXPECT_EQ (rig.helpText(), "Warning: can not save over factory presets.") << typed;
+        EXPECT_EQ (rig.shared().helpType, 2);
+        EXPECT_EQ (factory.loadFileAsString(), high);
+        EXPECT_EQ (store.getAllPresetNames(), juce::StringArray ("High"));
+        EXPECT_EQ (store.currentPresetName, "Default");
+        EXPECT_EQ (rig.getParameter ("G_0BGC.PREST.SLCT"), index);
+    }
 }

@@ -37,17 +37,20 @@ TEST (Presets, ComeBackFromAPrunedFile)
 
 TEST (Presets, AreListedByCategoryAndTheUsersWin)
 {
-    for (const auto* path : { "Vol.2/Pad 10.vrl", "Vol.2/pad 9.vrl", "Keys/Hidden.vrl", "Unlisted.vrl", "~x/Twin.vrl" })
+    for (const auto* path : { "Vol.2/Pad 10.vrl", "Vol.2/pad 9.vrl", "Vol.2/PAD 9.vrl", "Keys/Hidden.vrl", "Unlisted.vrl",
+                              "~x/Twin.vrl" })
         put (factoryFile (juce::String ("PluginPresets/") + path), presetWithCutoff (0.25f));
 
-    for (const auto* path : { "Keys/Twin.vrl", "Loose.one.VRL", "Notes.txt" })
+    for (const auto* path : { "Keys/Twin.vrl", "Loose.one.VRL", "Notes.txt", "b.vrl", "a.vrl", "Zed.vrl", "A.vrl", "c.vrl",
+                              "B2.vrl", "b10.vrl" })
         put (userFile (juce::String ("PluginPresets/") + path), presetWithCutoff (0.5f));
 
     Rig rig;
     auto& manager = rig.getProcessor().getPresetManager();
 
     EXPECT_EQ (manager.getCategoryNames().joinIntoString ("|"), "~x|Keys|Keys|Vol.2");
-    EXPECT_EQ (manager.getAllPresetNames().joinIntoString ("|"), "Twin|Twin|Twin|pad 9|Pad 10|Loose.one");
+    EXPECT_EQ (manager.getAllPresetNames().joinIntoString ("|"),
+               "Twin|Twin|Twin|PAD 9|pad 9|Pad 10|A|a|b|B2|b10|c|Loose.one|Zed");
 
     EXPECT_FALSE (manager.loadPreset ("Tw*"));
     EXPECT_TRUE (manager.loadPreset ("Twin"));
@@ -90,13 +93,37 @@ TEST (Presets, AFullDiskLeavesTheOldFile)
     std::signal (SIGXFSZ, SIG_IGN);
     setrlimit (RLIMIT_FSIZE, &tight);
     rig.getProcessor().getPresetManager().savePreset (file.getFullPathName());
-    const auto graphWasSaved = rig.getProcessor().getGraphPresetStore (0).saveGraphPreset (file);
+    const auto graphSaveWarning = rig.getProcessor().getGraphPresetStore (0).saveGraphPreset (file);
     setrlimit (RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ (rig.shared().helpText, "Warning: could not save the preset.");
-    EXPECT_FALSE (graphWasSaved);
+    EXPECT_EQ (graphSaveWarning, "Warning: could not save the preset.");
     EXPECT_EQ (file.loadFileAsString(), presetWithCutoff (0.25f));
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+TEST (Presets, SaveUnderTheLongestNamesThatTheFileSystemTakes)
+{
+    // With ".grph", 254 and 255 of the 255 bytes that a name may have: 83 characters of three bytes, 250 of one.
+    for (const auto& name : { juce::String::repeatedString (juce::CharPointer_UTF8 ("\xe9\x9f\xb3"), 83),
+                              juce::String::repeatedString ("n", 250) })
+    {
+        Rig rig;
+        auto& manager = rig.getProcessor().getPresetManager();
+        auto& store = rig.getProcessor().getGraphPresetStore (0);
+
+        manager.savePreset (name + ".vrl");
+        EXPECT_EQ (store.saveGraphPreset (userFile ("GraphPresets/" + name + ".grph")), "");
+
+        EXPECT_EQ (rig.shared().helpText, "");
+        EXPECT_EQ (manager.getAllPresetNames(), juce::StringArray (name));
+        EXPECT_EQ (store.getAllPresetNames(), juce::StringArray (name));
+        EXPECT_TRUE (manager.loadPreset (name));
+        EXPECT_TRUE (store.loadGraphPreset (name));
+
+        userFile ("PluginPresets/" + name + ".vrl").deleteFile();
+        userFile ("GraphPresets/" + name + ".grph").deleteFile();
+    }
 }
 
 TEST (PresetBar, StepsRoundPastBadFilesAndLoadsFromItsMenu)
@@ -149,4 +176,151 @@ TEST (PresetBar, OpeningTheEditorLoadsNothing)
     pump (200);
 
     EXPECT_EQ (rig.getParameter (filterCutoff), 0.25f);
+}
+
+namespace
+{
+/** The two bars work alike: their controls' ids differ in a prefix, and their files in the folder and contents. */
+struct PresetBarKind
+{
+    juce::String ids, folder, extension;
+    std::function<juce::String (float)> file;
+    juce::String parameter;
+};
+
+const PresetBarKind presetBarKinds[] {
+    { "PRST.ID.", "PluginPresets/", ".vrl", presetWithCutoff, filterCutoff },
+    { "G_0GRPH.PRST.ID.", "GraphPresets/", ".grph",
+      [] (float y) { return graphPresetWith (R"(["P00_", [0, )" + juce::String (y) + ", 0.5, 1]]"); }, "G_0P00_.Y" },
+};
+
+void choose (EditorRig& rig, juce::ComboBox& box, int id)
+{
+    rig.mouse.click (box);
+    waitForModal()->exitModalState (id);
+    pump (100);
+}
+} // namespace
+
+TEST (PresetBar, EachEntryOfOneNameLoadsItsOwnFileAndStepsFromIt)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        put (userFile (kind.folder + "A/Pad" + kind.extension), kind.file (0.25f));
+        put (factoryFile (kind.folder + "B/Pad" + kind.extension), kind.file (0.5f));
+        put (userFile (kind.folder + "Pad" + kind.extension), kind.file (0.75f));
+
+        EditorRig rig;
+        auto& box = rig.get<juce::ComboBox> (kind.ids + "LST");
+        const float values[] { 0.25f, 0.5f, 0.75f };
+
+        const auto shows = [&] (int id)
+        {
+            EXPECT_EQ (box.getSelectedId(), id) << kind.ids;
+            EXPECT_EQ (rig.getParameter (kind.parameter), values[id - 1]) << kind.ids << id;
+        };
+
+        for (const auto id : { 3, 1, 2 })
+        {
+            choose (rig, box, id);
+            shows (id);
+        }
+
+        for (const auto& [button, id] : { std::pair ("NXT", 3), { "NXT", 1 }, { "PRV", 3 }, { "PRV", 2 } })
+        {
+            rig.mouse.click (rig.get<juce::Button> (kind.ids + button));
+            shows (id);
+        }
+    }
+}
+
+TEST (PresetBar, AReopenedProjectStepsFromThePresetThatItShows)
+{
+    put (userFile ("PluginPresets/A/Pad.vrl"), presetWithCutoff (0.25f));
+    put (factoryFile ("PluginPresets/B/Pad.vrl"), presetWithCutoff (0.5f));
+    put (userFile ("PluginPresets/C.vrl"), presetWithCutoff (0.75f));
+
+    Rig rig;
+    rig.getProcessor().getPresetManager().loadPresetFile (factoryFile ("PluginPresets/B/Pad.vrl"));
+    const auto project = rig.getState();
+
+    // A project saved before presets were told apart by their category knows only the name.
+    const auto xml = juce::String::fromUTF8 ((const char*) project.getData() + 8, (int) project.getSize() - 8);
+    EXPECT_TRUE (xml.contains (" CurrentCategory=\"B\""));
+    const auto olderProject = chunkOf (xml.replace (" CurrentCategory=\"B\"", ""));
+
+    for (const auto& [state, shown, next] : { std::tuple (project, 2, 0.75f), { olderProject, 1, 0.5f } })
+    {
+        EditorRig reopened;
+        reopened.closeEditor();
+        reopened.setState (state);
+        reopened.openEditor();
+        pump (50);
+
+        auto& box = reopened.get<juce::ComboBox> ("PRST.ID.LST");
+        EXPECT_EQ (box.getSelectedId(), shown);
+
+        reopened.mouse.click (reopened.get<juce::Button> ("PRST.ID.NXT"));
+        EXPECT_EQ (box.getSelectedId(), shown + 1);
+        EXPECT_EQ (reopened.getParameter (filterCutoff), next);
+    }
+}
+
+TEST (SaveDialog, AsksBeforeReplacingAFile)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        const auto file = userFile (kind.folder + "Pad" + kind.extension);
+        put (file, kind.file (0.25f));
+
+        EditorRig rig;
+        const auto save = kind.ids + "SVE";
+
+        for (const auto& typed : { juce::String ("Pad"), "Pad" + kind.extension })
+        {
+            auto& dialog = openSaveDialog (rig, save);
+            enterName (dialog, typed);
+            clickButton (rig, dialog, "Save");
+            clickButton (rig, waitForPrompt(), "Cancel");
+            pump (100);
+            EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << typed;
+            EXPECT_EQ (file.loadFileAsString(), kind.file (0.25f)) << typed;
+            EXPECT_EQ (rig.getProcessor().getPresetManager().getCurrentPresetName(), "");
+            EXPECT_EQ (rig.getProcessor().getGraphPresetStore (0).currentPresetName, "Default");
+        }
+
+        // Closing the editor under the question takes the question away, and saves nothing.
+        auto& asked = openSaveDialog (rig, save);
+        enterName (asked, "Pad");
+        clickButton (rig, asked, "Save");
+        waitForPrompt();
+        rig.closeEditor();
+        pump (100);
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+        EXPECT_EQ (file.loadFileAsString(), kind.file (0.25f));
+        rig.openEditor();
+
+        auto& dialog = openSaveDialog (rig, save);
+        enterName (dialog, "Pad");
+        clickButton (rig, dialog, "Save");
+        clickButton (rig, waitForPrompt(), "Replace");
+        pump (100);
+
+        EXPECT_NE (file.loadFileAsString(), kind.file (0.25f)) << kind.ids;
+        EXPECT_EQ (kind.ids == "PRST.ID." ? rig.getProcessor().getPresetManager().getCurrentPresetName()
+                                         : rig.getProcessor().getGraphPresetStore (0).currentPresetName,
+                   "Pad");
+    }
+}
+
+TEST (SaveDialog, TakesTheKeysWhereThereIsNoNativeOne)
+{
+    EditorRig rig;
+
+    for (const auto& kind : presetBarKinds)
+    {
+        typeAndReturn (openSaveDialog (rig, kind.ids + "SVE"), "Typed");
+        pump (100);
+        EXPECT_TRUE (userFile (kind.folder + "Typed" + kind.extension).existsAsFile()) << kind.ids;
+    }
 }

@@ -43,6 +43,56 @@ inline juce::FileChooserDialogBox& openSaveDialog (EditorRig& rig, const juce::S
     return dynamic_cast<juce::FileChooserDialogBox&> (*waitForModal());
 }
 
+/** Puts a name into the dialog's name field, and waits until the field has told the dialog, which may then save. */
+inline void enterName (juce::FileChooserDialogBox& dialog, const juce::String& name)
+{
+    find<juce::FileBrowserComponent> (dialog).setFileName (name);
+    pump (50);
+}
+
+/** Presses the visible button of this text in a dialog or a prompt, with the mouse. */
+inline void clickButton (EditorRig& rig, juce::Component& window, const juce::String& text)
+{
+    const std::function<juce::Button*(juce::Component&)> buttonIn = [&] (juce::Component& parent) -> juce::Button*
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* button = dynamic_cast<juce::TextButton*> (child);
+                button != nullptr && button->isVisible() && button->getButtonText() == text)
+                return button;
+
+            if (auto* button = buttonIn (*child))
+                return button;
+        }
+
+        return nullptr;
+    };
+
+    auto* button = buttonIn (window);
+    ASSERT_NE (button, nullptr) << text;
+    rig.mouse.click (*button);
+}
+
+/** Types into whichever component of the window has the keyboard focus, and presses Return. */
+inline void typeAndReturn (juce::Component& window, const juce::String& text)
+{
+    for (const auto character : text)
+        window.getPeer()->handleKeyPress (juce::KeyPress ((int) character, 0, character));
+
+    window.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+}
+
+/** The question that a dialog asks before it replaces a file, once it is up. */
+inline juce::AlertWindow& waitForPrompt()
+{
+    pumpUntil ([] { return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()) != nullptr; });
+
+    if (auto* prompt = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
+        return *prompt;
+
+    throw std::logic_error ("no prompt");
+}
+
 inline void saveThroughDialog (EditorRig& rig, const juce::String& buttonId, const juce::String& name)
 {
     auto& dialog = openSaveDialog (rig, buttonId);
