@@ -198,19 +198,27 @@ TEST (HarshHost, StartsGesturesWhileAnotherThreadSaves)
 {
     EditorRig rig;
     auto& knob = rig.get<BindableSliderComponent> (filterCutoff).knob;
-    auto& graph = rig.get<BezierGraphComponent>();
     auto& rack = rig.get<BezierGraphMacroRackComponent>();
     auto& slot = rig.get<DropBox> (cutoffSource);
-    const auto graphSize = Position ((float) graph.getWidth(), (float) graph.getHeight());
+    const auto graphAt = [&rig](int i) -> auto&
+    {
+        return rig.get<BezierGraphComponent> ("G_" + juce::String (i % 4));
+    };
 
     // The rack shows each graph in turn, and the drag adds a node to it or, at the next visit, moves the node back.
     const std::function<void (int)> gestures[] {
-        [&] (int i) {
+        [&] (int i)
+        {
             rig.mouse.click (rack, { (float) rack.getWidth() * (0.1f + 0.25f * (float) (i % 4)), centreOf (rack).y });
+
+            // The editor shows the selected graph at its next frame.
+            ASSERT_TRUE (pumpUntil ([&] { return graphAt (i).isShowing(); }));
         },
         [&] (int i)
         {
             const auto there = i / 4 % 2 == 0;
+            auto& graph = graphAt (i);
+            const auto graphSize = Position ((float) graph.getWidth(), (float) graph.getHeight());
             rig.mouse.drag (graph, graphSize * Position (there ? 0.3f : 0.4f, there ? 0.5f : 0.3f),
                             graphSize * Position (there ? 0.1f : -0.1f, there ? -0.2f : 0.2f));
         },
