@@ -168,3 +168,23 @@ TEST (MacroBar, ALabelIsSavedWithPresetsAndDisturbsNoParameter)
     rig.setParameter (macro1, 1);
     EXPECT_EQ (rig.helpText(), "100% ");
 }
+
+TEST (TileRack, APressThatSlipsLessThanADragSelectsTheGraph)
+{
+    EditorRig rig;
+    const struct
+    {
+        const char* tile;
+        Position slip;
+        float selection;
+    } cases[] { { "G_2", { 2, 1 }, 2 }, { "G_1", { 0, -3 }, 1 }, { "G_3", { 0, 12 }, 1 } };
+
+    for (const auto& c : cases)
+    {
+        auto& tile = rig.get<Envelop> (c.tile);
+        rig.mouse.drag (tile, centreOf (tile), c.slip);
+        EXPECT_EQ (rig.getParameter ("G.SCT"), c.selection) << c.tile;
+        EXPECT_EQ (juce::DragAndDropContainer::findParentDragContainerFor (&tile)->isDragAndDropActive(),
+                   c.slip.getDistanceFromOrigin() > 4.0f);
+    }
+}
