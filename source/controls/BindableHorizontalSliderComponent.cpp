@@ -14,7 +14,7 @@ BindableHorizontalSliderComponent::BindableHorizontalSliderComponent (const juce
     rateSlider.setMouseDragSensitivity (1000);
     rateSlider.setLookAndFeel (&barLookAndFeel);
     rateSlider.addMouseListener (this, true);
-    rateSlider.onValueChange = [this] { refreshRateHint(); };
+    whenTurnedByHand (rateSlider, [this] { refreshRateHint(); });
     addAndMakeVisible (rateSlider, 0);
 
     // Lies under everything and is never seen; only its menu is.

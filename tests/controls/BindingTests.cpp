@@ -201,9 +201,6 @@ TEST (MacroBar, ALabelIsSavedWithPresetsAndDisturbsNoParameter)
     EXPECT_TRUE (pumpUntil ([&] { return label.getText() == "Macro 2"; }));
     rig.getProcessor().getPresetManager().loadPreset ("Named");
     EXPECT_TRUE (pumpUntil ([&] { return label.getText() == name; }));
-
-    rig.setParameter (macro1, 1);
-    EXPECT_EQ (rig.helpText(), "100% ");
 }
 
 TEST (TileRack, APressThatSlipsLessThanADragSelectsTheGraph)

@@ -124,6 +124,23 @@ TEST (Editor, TheHelpBarExplainsWhatTheMouseIsOver)
     EXPECT_TRUE (pumpUntil ([&] { return label.findColour (juce::Label::textColourId) == juce::Colours::red; }));
 }
 
+TEST (Editor, AValueHintShowsOnlyOverItsControlOrWhileItIsDragged)
+{
+    EditorRig rig;
+    rig.mouse.moveTo (rig.get<LogoContainer>());
+    const auto logoHint = rig.helpText();
+
+    rig.set ({ { "G_0BGC.TMPLCK", 0 }, { "G_0BGC.RATE", 0.9 }, { macro1, 0.9 }, { filterCutoff, 0.7 } });
+    EXPECT_EQ (rig.helpText(), logoHint);
+
+    auto& knob = rig.get<BindableSliderComponent> (macro1).knob;
+    rig.mouse.moveTo (knob);
+    rig.mouse.press();
+    rig.mouse.moveBy ({ 0, -400 });
+    EXPECT_EQ (rig.helpText(), "100% ") << "dragged up beyond the knob";
+    rig.mouse.release();
+}
+
 TEST (Editor, ClosesWithACalloutAMenuOrADialogOpen)
 {
     const std::function<void (EditorRig&)> openers[] {
