@@ -124,6 +124,33 @@ TEST (Editor, TheHelpBarExplainsWhatTheMouseIsOver)
     EXPECT_TRUE (pumpUntil ([&] { return label.findColour (juce::Label::textColourId) == juce::Colours::red; }));
 }
 
+TEST (Editor, TheHelpBarKeepsTheLastHintWhereNothingHasOne)
+{
+    EditorRig rig;
+    auto& snap = rig.get<juce::Button> ("G_0BGC.SNAP");
+    auto& snapCell = *snap.findParentComponentOfClass<ControlCell>();
+
+    const struct
+    {
+        juce::Component &control, &background;
+        Position where;
+    } cases[] {
+        { rig.get<juce::Button> ("PRST.ID.NXT"), rig.get<PresetsContainer>(), { 2, 2 } },
+        { snap, snapCell, { 0.5f * (float) snapCell.getWidth(), 0.2f * (float) snapCell.getHeight() } },
+    };
+
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ (c.background.getComponentAt (c.where), &c.background);
+        rig.mouse.moveTo (c.control);
+        const auto hint = rig.helpText();
+        ASSERT_TRUE (hint.isNotEmpty());
+
+        rig.mouse.moveTo (c.background, c.where);
+        EXPECT_EQ (rig.helpText(), hint);
+    }
+}
+
 TEST (Editor, AValueHintShowsOnlyOverItsControlOrWhileItIsDragged)
 {
     EditorRig rig;
