@@ -182,8 +182,20 @@ TEST (Editor, ClosesWithACalloutAMenuOrADialogOpen)
     {
         {
             EditorRig rig ({ { cutoffSource, 1 }, { "G_0BGC.RATE.ID.L", 1 } });
+
+            // Another instance's editor, off screen: a window that closes could take the keyboard focus away,
+            // on which the framework closes callouts and menus by itself.
+            Rig other;
+            std::unique_ptr<juce::AudioProcessorEditor> otherEditor (other.getProcessor().createEditorIfNeeded());
+
             open (rig);
-            ASSERT_NE (waitForModal(), nullptr);
+            const juce::Component::SafePointer opened (waitForModal());
+            ASSERT_NE (opened, nullptr);
+
+            otherEditor.reset();
+            pump (50);
+            ASSERT_NE (opened, nullptr) << "another instance's editor closes only its own";
+            EXPECT_TRUE (opened->isCurrentlyModal());
             rig.closeEditor();
         }
 
