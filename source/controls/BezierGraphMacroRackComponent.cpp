@@ -33,8 +33,8 @@ juce::Range<float> BezierGraphMacroRackComponent::getMarkerSpan (int column) con
 
 void BezierGraphMacroRackComponent::mouseUp (const juce::MouseEvent& event)
 {
-    // Any movement means that a tile was dragged.
-    if (event.position == event.mouseDownPosition)
+    // A hand slips a pixel or two in a click; beyond the framework's threshold, a tile was dragged.
+    if (! event.source.hasMovedSignificantlySincePressed())
         pickColumn (event);
 }
 

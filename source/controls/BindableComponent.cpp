@@ -16,6 +16,14 @@ BindableComponent::BindableComponent (const BindableIds& ids, BindingSlot::Amoun
     startTimer (33);
 }
 
+BindableComponent::~BindableComponent()
+{
+    // The framework owns a callout and would keep it open after this control, so it closes here; no other does.
+    for (auto& slot : slots)
+        if (auto* callout = slot.minimap.findParentComponentOfClass<juce::CallOutBox>())
+            callout->exitModalState (0);
+}
+
 void BindableComponent::timerCallback()
 {
     const auto valueBefore = std::exchange (shownValue, value.get());

@@ -10,6 +10,8 @@ namespace Corvanta
 class BindableComponent : public HintedComponent, public juce::Timer
 {
 public:
+    ~BindableComponent() override;
+
     void mouseEnter (const juce::MouseEvent&) override { postHelpMessage (true); }
     void timerCallback() override;
 

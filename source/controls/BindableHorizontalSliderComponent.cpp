@@ -14,7 +14,7 @@ BindableHorizontalSliderComponent::BindableHorizontalSliderComponent (const juce
     rateSlider.setMouseDragSensitivity (1000);
     rateSlider.setLookAndFeel (&barLookAndFeel);
     rateSlider.addMouseListener (this, true);
-    rateSlider.onValueChange = [this] { refreshRateHint(); };
+    whenTurnedByHand (rateSlider, [this] { refreshRateHint(); });
     addAndMakeVisible (rateSlider, 0);
 
     // Lies under everything and is never seen; only its menu is.
@@ -34,7 +34,7 @@ juce::String BindableHorizontalSliderComponent::rateHintText() const
     if (tempoLock.isOn())
         return formatRateText (Graph::lockedPeriod (rate));
 
-    return juce::String (20.0f - 1.0f / Graph::freeRateRange.convertFrom0to1 (rate)) + "Hz";
+    return juce::String (sharedState.bpm / 60.0f / Graph::freePeriod (rate)) + "Hz";
 }
 
 juce::String BindableHorizontalSliderComponent::formatRateText (float quarterNotes) const

@@ -42,11 +42,12 @@ void Envelop::mouseEnter (const juce::MouseEvent&)
     setHelpText ("A Macro envelop that binds with other controls by drag and drop.");
 }
 
-void Envelop::mouseDrag (const juce::MouseEvent&)
+void Envelop::mouseDrag (const juce::MouseEvent& event)
 {
     auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
 
-    if (container == nullptr || container->isDragAndDropActive())
+    // Within the framework's threshold it is still a click, which selects the graph in the rack.
+    if (container == nullptr || container->isDragAndDropActive() || ! event.source.hasMovedSignificantlySincePressed())
         return;
 
     tree.setRootProperty (InletDefinitions::showDropBoxKey, 1.0);

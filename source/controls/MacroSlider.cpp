@@ -26,8 +26,8 @@ MacroSlider::MacroSlider (size_t macroIndex, ParameterTree& parameters, SharedPr
     bindableKnob.useMacroKnobStyle();
     bindableKnob.arcRadius = { 0.5f, 0.6f };
     bindableKnob.knob.setMouseDragSensitivity (900);
-    bindableKnob.knob.onValueChange = [this]
-    { setHelpText (juce::String ((int) (100.0f * (float) bindableKnob.knob.getValue())) + "% "); };
+    whenTurnedByHand (bindableKnob.knob, [this]
+                      { setHelpText (juce::String ((int) (100.0f * (float) bindableKnob.knob.getValue())) + "% "); });
     addAndMakeVisible (bindableKnob);
 
     envelop.rounded = envelop.boldNumber = false;

@@ -8,6 +8,13 @@ float Definitions::lockedPeriod (float rate) noexcept
     return 0.25f / rateMultipliers[(size_t) juce::jlimit (0, last, (int) (rate * (float) last))];
 }
 
+float Definitions::freePeriod (float rate) noexcept
+{
+    // Every cycle lasts a little longer than the rate says. The phase multiplies the last bit of this by the song
+    // position, so keep the precision of each step.
+    return (float) ((double) (1.0f / freeRateRange.convertFrom0to1 (rate)) + 0.0125);
+}
+
 float Definitions::segmentValue (float x, const Segment& segment) noexcept
 {
     constexpr auto minimumSpan = 0.005f;

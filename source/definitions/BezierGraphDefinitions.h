@@ -39,6 +39,9 @@ struct Definitions
     /** The plain note value, in quarter notes, that a rate between 0 and 1 selects under tempo lock. */
     static float lockedPeriod (float rate) noexcept;
 
+    /** The period, in quarter notes, of a rate between 0 and 1 without tempo lock. */
+    static float freePeriod (float rate) noexcept;
+
     /** The segment's height at x. Outside the segment it is extrapolated. */
     static float segmentValue (float x, const Segment&) noexcept;
 

@@ -12,6 +12,9 @@ template <typename Type>
 class RelaxedAtomic
 {
 public:
+    RelaxedAtomic() = default;
+    explicit RelaxedAtomic (Type initialValue) noexcept : value (initialValue) {}
+
     operator Type() const noexcept { return value.load (std::memory_order_relaxed); }
 
     RelaxedAtomic& operator= (Type newValue) noexcept
@@ -58,7 +61,10 @@ struct SharedProcessorState : private InletMETADefinitions
     std::array<RelaxedAtomic<float>, numGraphs> graphValues, graphPhases;
     std::array<RelaxedAtomic<bool>, numGraphs> graphBipolar;
     std::array<RelaxedAtomic<float>, numMacros> macroValues;
-    RelaxedAtomic<float> ppqPosition, bpm;
+    // The tempo when the host tells none, and before the first block.
+    static constexpr double defaultBpm = 120.0;
+
+    RelaxedAtomic<float> ppqPosition, bpm { (float) defaultBpm };
     RelaxedAtomic<bool> isPlaying;
 
     // Audio thread only: an inlet asks for a type switch, and the fader answers when the input is silent.

@@ -38,13 +38,24 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Para
     setResizable (true, true);
 }
 
+static void closeMenusOf (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* box = dynamic_cast<juce::ComboBox*> (child); box != nullptr && box->isPopupActive())
+            box->hidePopup();
+
+        closeMenusOf (*child);
+    }
+}
+
 TemplateProcessorEditor::~TemplateProcessorEditor()
 {
     parameters.removeChangeListener (this);
 
-    // A menu outlives this by a moment, and this call also makes it let go of the panels' looks.
-    juce::PopupMenu::dismissAllActiveMenus();
-    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+    // Only what this editor opened closes, since other instances' editors may be open too. A menu outlives this by a
+    // moment, so it lets go of the panels' looks now; callouts and dialogs close with the controls that opened them.
+    closeMenusOf (*this);
 }
 
 // Of the sizes that the constrainer gives, the largest that fits: the whole window when it has one of them.

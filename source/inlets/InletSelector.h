@@ -62,7 +62,7 @@ protected:
 
     void whenTurned (InletKnob index, std::function<void()> call)
     {
-        knobs[index].knob.onValueChange = std::move (call);
+        whenTurnedByHand (knobs[index].knob, std::move (call));
     }
     float getKnobValue (InletKnob index) const { return (float) knobs[index].knob.getValue(); }
 

@@ -93,8 +93,7 @@ void BezierGraphProcessor::updateRate() noexcept
 
     if (! values.tempoLock)
     {
-        // The phase multiplies the last bit of this by the song position, so keep the precision of each step.
-        period = (float) ((double) (1.0f / freeRateRange.convertFrom0to1 (values.rate)) + 0.0125);
+        period = freePeriod (values.rate);
         return;
     }
 

@@ -99,7 +99,7 @@ void TemplateProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
 SongPosition TemplateProcessor::readTransport (juce::AudioPlayHead& host, int numSamples)
 {
     const auto position = host.getPosition().orFallback (juce::AudioPlayHead::PositionInfo());
-    const auto bpm = position.getBpm().orFallback (120.0);
+    const auto bpm = position.getBpm().orFallback (SharedProcessorState::defaultBpm);
     const auto quarterNotes = position.getPpqPosition().orFallback (0.0);
 
     sharedState.isPlaying = position.getIsPlaying();

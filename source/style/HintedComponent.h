@@ -17,4 +17,16 @@ public:
 
     void mouseExit (const juce::MouseEvent&) override { postHelpMessage (false); }
 };
+
+/** Calls back on a change of the slider's value while the mouse is over the slider or drags it, so that a value hint
+    follows the user's hand, and a host's automation leaves the help bar alone.
+*/
+inline void whenTurnedByHand (juce::Slider& slider, std::function<void()> callback)
+{
+    slider.onValueChange = [&slider, callback = std::move (callback)]
+    {
+        if (slider.isMouseOverOrDragging (true))
+            callback();
+    };
+}
 } // namespace Corvanta

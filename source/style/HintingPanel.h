@@ -14,11 +14,20 @@ public:
 
     void mouseEnter (const juce::MouseEvent& event) override { postHint (event); }
 
+    /** Moving on within the panel keeps the hint for whatever comes next. */
+    void mouseExit (const juce::MouseEvent& event) override
+    {
+        // The framework has already put the mouse where it went.
+        if (const auto* next = event.source.getComponentUnderMouse(); next != this && ! isParentOf (next))
+            postHelpMessage (false);
+    }
+
 protected:
+    /** Where nothing has a hint, as on the panel's own background, the last hint stays. */
     void postHint (const juce::MouseEvent& event)
     {
-        const auto found = hints.find (event.eventComponent->getComponentID());
-        setHelpText (found != hints.end() ? found->second : juce::String());
+        if (const auto found = hints.find (event.eventComponent->getComponentID()); found != hints.end())
+            setHelpText (found->second);
     }
 
     void addControl (juce::Component& control, const juce::String& componentId, const juce::String& text)

@@ -118,17 +118,54 @@ TEST (RateSlider, SpellsOutTheRate)
     const juce::String note = "  (Shift + right click on slider to change playback mode.)";
     const struct
     {
-        double lock, mode, rate;
+        double mode, rate;
         juce::String text;
-    } cases[] { { 1, 0, 0, "8" + note },      { 1, 0, 0.35, "1" + note }, { 1, 1, 0.6, "1/4." + note },
-                { 1, 2, 1, "1/64 T" + note }, { 0, 0, 0, "0Hz" },         { 0, 2, 1, "19.8Hz" } };
+    } cases[] { { 0, 0, "8" + note }, { 0, 0.35, "1" + note }, { 1, 0.6, "1/4." + note }, { 2, 1, "1/64 T" + note } };
 
     EditorRig rig;
+    rig.mouse.moveTo (rig.get<BindableComponent> ("G_0BGC.RATE"));
 
     for (const auto& c : cases)
     {
-        rig.set ({ { "G_0BGC.TMPLCK", c.lock }, { "G_0G.RTE", c.mode }, { "G_0BGC.RATE", c.rate } });
+        rig.set ({ { "G_0G.RTE", c.mode }, { "G_0BGC.RATE", c.rate } });
         EXPECT_EQ (rig.helpText(), c.text);
+    }
+}
+
+TEST (RateSlider, AFreeRateTellsTheFrequencyThatPlaysAtTheTempo)
+{
+    // A free rate r makes 0.05 + 4.95 r^4 cycles a quarter note, and every cycle lasts 0.0125 of a quarter note longer.
+    const struct
+    {
+        double bpm, rate;
+        const char* text;
+    } cases[] {
+        { 120, 0.5, "0.715536Hz" }, // 1 / 0.359375 + 0.0125 = 2.79511 quarter notes, at 2 a second
+        { 90, 1, "7.05882Hz" },     // 0.2 + 0.0125 = 0.2125 quarter notes, at 1.5 a second
+        { 120, 0, "0.0999375Hz" },  // 20 + 0.0125 quarter notes
+    };
+
+    for (const auto& c : cases)
+    {
+        EditorRig rig ({ { "G_0BGC.TMPLCK", 0 }, { "G_0BGC.RATE", c.rate } });
+        rig.transport.bpm = c.bpm;
+        rig.settle();
+        rig.mouse.moveTo (rig.get<BindableComponent> ("G_0BGC.RATE"));
+        EXPECT_EQ (rig.helpText(), c.text);
+
+        // One second of blocks, counting the cycles of the graph's phase. The phase shows a block late, so the
+        // blocks before are as long as the counted ones.
+        rig.runBlocks (2, 400);
+        auto cycles = 0.0;
+
+        for (int block = 0; block < 120; ++block)
+        {
+            const float before = rig.shared().graphPhases[0];
+            rig.runBlocks (1, 400);
+            cycles += std::fmod (rig.shared().graphPhases[0] - before + 1.0f, 1.0f);
+        }
+
+        EXPECT_NEAR (cycles, juce::String (c.text).getDoubleValue(), 1.0e-4) << c.text;
     }
 }
 
@@ -164,7 +201,24 @@ TEST (MacroBar, ALabelIsSavedWithPresetsAndDisturbsNoParameter)
     EXPECT_TRUE (pumpUntil ([&] { return label.getText() == "Macro 2"; }));
     rig.getProcessor().getPresetManager().loadPreset ("Named");
     EXPECT_TRUE (pumpUntil ([&] { return label.getText() == name; }));
+}
 
-    rig.setParameter (macro1, 1);
-    EXPECT_EQ (rig.helpText(), "100% ");
+TEST (TileRack, APressThatSlipsLessThanADragSelectsTheGraph)
+{
+    EditorRig rig;
+    const struct
+    {
+        const char* tile;
+        Position slip;
+        float selection;
+    } cases[] { { "G_2", { 2, 1 }, 2 }, { "G_1", { 0, -3 }, 1 }, { "G_3", { 0, 12 }, 1 } };
+
+    for (const auto& c : cases)
+    {
+        auto& tile = rig.get<Envelop> (c.tile);
+        rig.mouse.drag (tile, centreOf (tile), c.slip);
+        EXPECT_EQ (rig.getParameter ("G.SCT"), c.selection) << c.tile;
+        EXPECT_EQ (juce::DragAndDropContainer::findParentDragContainerFor (&tile)->isDragAndDropActive(),
+                   c.slip.getDistanceFromOrigin() > 4.0f);
+    }
 }

@@ -164,6 +164,50 @@ TEST (Editor, TheHelpBarExplainsWhatTheMouseIsOver)
     EXPECT_TRUE (pumpUntil ([&] { return label.findColour (juce::Label::textColourId) == juce::Colours::red; }));
 }
 
+TEST (Editor, TheHelpBarKeepsTheLastHintWhereNothingHasOne)
+{
+    EditorRig rig;
+    auto& snap = rig.get<juce::Button> ("G_0BGC.SNAP");
+    auto& snapCell = *snap.findParentComponentOfClass<ControlCell>();
+
+    const struct
+    {
+        juce::Component &control, &background;
+        Position where;
+    } cases[] {
+        { rig.get<juce::Button> ("PRST.ID.NXT"), rig.get<PresetsContainer>(), { 2, 2 } },
+        { snap, snapCell, { 0.5f * (float) snapCell.getWidth(), 0.2f * (float) snapCell.getHeight() } },
+    };
+
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ (c.background.getComponentAt (c.where), &c.background);
+        rig.mouse.moveTo (c.control);
+        const auto hint = rig.helpText();
+        ASSERT_TRUE (hint.isNotEmpty());
+
+        rig.mouse.moveTo (c.background, c.where);
+        EXPECT_EQ (rig.helpText(), hint);
+    }
+}
+
+TEST (Editor, AValueHintShowsOnlyOverItsControlOrWhileItIsDragged)
+{
+    EditorRig rig;
+    rig.mouse.moveTo (rig.get<LogoContainer>());
+    const auto logoHint = rig.helpText();
+
+    rig.set ({ { "G_0BGC.TMPLCK", 0 }, { "G_0BGC.RATE", 0.9 }, { macro1, 0.9 }, { filterCutoff, 0.7 } });
+    EXPECT_EQ (rig.helpText(), logoHint);
+
+    auto& knob = rig.get<BindableSliderComponent> (macro1).knob;
+    rig.mouse.moveTo (knob);
+    rig.mouse.press();
+    rig.mouse.moveBy ({ 0, -400 });
+    EXPECT_EQ (rig.helpText(), "100% ") << "dragged up beyond the knob";
+    rig.mouse.release();
+}
+
 TEST (Editor, ClosesWithACalloutAMenuOrADialogOpen)
 {
     const std::function<void (EditorRig&)> openers[] {
@@ -178,8 +222,19 @@ TEST (Editor, ClosesWithACalloutAMenuOrADialogOpen)
     {
         {
             EditorRig rig ({ { cutoffSource, 1 }, { "G_0BGC.RATE.ID.L", 1 } });
+
+            Rig other;
+            std::unique_ptr<juce::AudioProcessorEditor> otherEditor (other.getProcessor().createEditor());
+
             open (rig);
-            ASSERT_NE (waitForModal(), nullptr);
+            const juce::Component::SafePointer opened (waitForModal());
+            ASSERT_NE (opened, nullptr);
+
+            // At once, and off screen: the framework itself closes callouts and menus a moment after the process
+            // loses the keyboard focus, which a test display now and then takes away.
+            otherEditor.reset();
+            ASSERT_NE (opened, nullptr);
+            EXPECT_TRUE (opened->isCurrentlyModal()) << "another instance's editor closes only its own";
             rig.closeEditor();
         }
 

@@ -108,7 +108,9 @@ TEST (InletPanels, KnobsPostTheirValues)
 
     for (const auto& c : cases)
     {
-        rig.set ({ { c.typeId, c.type }, { c.knob, c.value } });
+        rig.set ({ { c.typeId, c.type } });
+        rig.mouse.moveTo (rig.get<BindableSliderComponent> (c.knob).knob);
+        rig.set ({ { c.knob, c.value } });
         EXPECT_EQ (rig.helpText(), c.text);
     }
 }
