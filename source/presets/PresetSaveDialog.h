@@ -99,8 +99,9 @@ private:
                                  true);
     }
 
-    // The framework's own dialog, where there is no native one, leaves the keyboard focus off its name field.
-    void focusNameField() const
+    // The framework's own dialog, where there is no native one, leaves the keyboard focus off its name field. Its
+    // window becomes active a moment after it opens, and only then can the field take the focus for good.
+    void focusNameField()
     {
         auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
 
@@ -108,8 +109,29 @@ private:
             return;
 
         for (auto* browser : findChildren<juce::FileBrowserComponent> (*dialog))
-            for (auto* nameField : findChildren<juce::TextEditor> (*browser))
-                return nameField->grabKeyboardFocus();
+        {
+            for (auto* field : findChildren<juce::TextEditor> (*browser))
+            {
+                nameField = field;
+                field->grabKeyboardFocus();
+                focusTimer.startTimer (20);
+                return;
+            }
+        }
+    }
+
+    void focusOnceActive()
+    {
+        if (nameField == nullptr)
+            return focusTimer.stopTimer();
+
+        if (auto* peer = nameField->getPeer(); peer != nullptr && peer->isFocused())
+        {
+            focusTimer.stopTimer();
+
+            if (! nameField->hasKeyboardFocus (false))
+                nameField->grabKeyboardFocus();
+        }
     }
 
     template <typename Child>
@@ -135,6 +157,8 @@ private:
     std::optional<juce::FileChooser> presetChooser;
     juce::LookAndFeel_V4 promptLook;
     juce::Component::SafePointer<juce::AlertWindow> prompt;
+    juce::Component::SafePointer<juce::TextEditor> nameField;
+    juce::TimedCallback focusTimer { [this] { focusOnceActive(); } };
     const std::shared_ptr<bool> lifetime = std::make_shared<bool>();
     bool isOpen = false;
 };
