@@ -108,25 +108,26 @@ void ParameterTree::setNodeProperty (juce::ValueTree node, const juce::Identifie
 
 void ParameterTree::undo()
 {
-    const juce::ScopedLock lock (stateLock);
-
-    // Edits reach the history on a timer; copying the state is the only way to bring them in now.
-    copyState();
-    undoManager->undo();
+    withLatestHistory ([] (juce::UndoManager& history) { history.undo(); });
 }
 
 void ParameterTree::beginSeparateEdit()
 {
-    const juce::ScopedLock lock (stateLock);
-    copyState();
-    undoManager->beginNewTransaction();
+    withLatestHistory ([] (juce::UndoManager& history) { history.beginNewTransaction(); });
 }
 
 void ParameterTree::cancelEdit()
 {
+    withLatestHistory ([] (juce::UndoManager& history) { history.undoCurrentTransactionOnly(); });
+}
+
+void ParameterTree::withLatestHistory (const std::function<void (juce::UndoManager&)>& change)
+{
     const juce::ScopedLock lock (stateLock);
+
+    // Edits reach the history on a timer; copying the state is the only way to bring them in now.
     copyState();
-    undoManager->undoCurrentTransactionOnly();
+    change (*undoManager);
 }
 
 // Automation is recorded like any edit but never ends its transaction, and only ended ones are ever dropped.

@@ -73,6 +73,7 @@ private:
     void parameterValueChanged (int, float) override {}
     void parameterGestureChanged (int, bool gestureIsStarting) override;
     void endOverlongTransaction();
+    void withLatestHistory (const std::function<void (juce::UndoManager&)>& change);
     void completeWithDefaults (juce::ValueTree& root) const;
     void updateNodeValue (juce::ValueTree& node) const;
 

@@ -1,5 +1,7 @@
 #include "editor/TemplateProcessorEditor.h"
 
+#include "style/FindChildren.h"
+
 using namespace Corvanta;
 
 static constexpr int minWidth = 196, minHeight = 121, maxScale = 20;
@@ -38,24 +40,15 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Para
     setResizable (true, true);
 }
 
-static void closeMenusOf (juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* box = dynamic_cast<juce::ComboBox*> (child); box != nullptr && box->isPopupActive())
-            box->hidePopup();
-
-        closeMenusOf (*child);
-    }
-}
-
 TemplateProcessorEditor::~TemplateProcessorEditor()
 {
     parameters.removeChangeListener (this);
 
     // Only what this editor opened closes, since other instances' editors may be open too. A menu outlives this by a
     // moment, so it lets go of the panels' looks now; callouts and dialogs close with the controls that opened them.
-    closeMenusOf (*this);
+    for (auto* box : findChildren<juce::ComboBox> (*this))
+        if (box->isPopupActive())
+            box->hidePopup();
 }
 
 // Of the sizes that the constrainer gives, the largest that fits: the whole window when it has one of them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/PresetLibrary.h"
+#include "style/FindChildren.h"
 #include "style/SillyColors.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -132,22 +133,6 @@ private:
             if (! nameField->hasKeyboardFocus (false))
                 nameField->grabKeyboardFocus();
         }
-    }
-
-    template <typename Child>
-    static juce::Array<Child*> findChildren (juce::Component& parent)
-    {
-        juce::Array<Child*> found;
-
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* wanted = dynamic_cast<Child*> (child))
-                found.add (wanted);
-            else
-                found.addArray (findChildren<Child> (*child));
-        }
-
-        return found;
     }
 
     static constexpr auto title = "Please enter the name of the preset to save";

@@ -38,8 +38,10 @@ void TransitionFader::process (const StereoBlock& block) noexcept
             for (size_t channel = 0; channel < lowpass.size(); ++channel)
                 lowpass[channel].reset (block.getSample ((int) channel, 0));
 
+        const auto cutoff = limitToNyquist (50.0f + 17000.0f * fadeOutGain.getCurrentValue(), sampleRate);
+
         for (auto& filter : lowpass)
-            filter.setCutoffFrequency (limitToNyquist (50.0f + 17000.0f * fadeOutGain.getCurrentValue(), sampleRate));
+            filter.setCutoffFrequency (cutoff);
 
         processFrames (block,
                        [this] (StereoFrame frame) -> StereoFrame {
