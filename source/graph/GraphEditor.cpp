@@ -248,8 +248,9 @@ void GraphEditor<Points>::dragSegment (Position offset)
 template <typename Points>
 void GraphEditor<Points>::mouseUp (const juce::MouseEvent& event)
 {
-    // Not the second click of a double click, whose press put back what the first one removed.
-    const auto isClick = event.getNumberOfClicks() == 1 && event.getPosition().toFloat() == downPosition;
+    // A drag back to where it started is no click. Nor is the second click of a double click, whose press put back
+    // what the first one removed.
+    const auto isClick = event.getNumberOfClicks() == 1 && ! event.source.hasMovedSignificantlySincePressed();
 
     if (isClick && hoveredNode >= 0 && ! gesture.addedOnPress)
     {

@@ -113,6 +113,35 @@ struct Hand
         expectNodes (withOneMore);
     }
 
+    /** A press on a middle node removes it only if the pointer never went past the drag threshold: a drag, also a
+        fine one, that comes back to the pixel where it was pressed leaves every node where it was.
+    */
+    void dragAwayAndBack (const Nodes& drawn)
+    {
+        const Position node { drawn[2].x, drawn[2].y };
+
+        for (const auto keys : { 0, shift })
+        {
+            rig.drawCurve (id, drawn);
+            hold (keys);
+            rig.mouse.moveTo (graph, at (node));
+            rig.mouse.press();
+
+            for (const auto step : { 20.0f, 20.0f, -20.0f, -20.0f })
+                rig.mouse.moveBy ({ step, 0.0f });
+
+            rig.mouse.release();
+            SCOPED_TRACE (keys == shift ? "with Shift" : "without a key");
+            expectNodes (drawn);
+        }
+
+        hold (0);
+        click (node);
+        auto removed = drawn;
+        removed.erase (removed.begin() + 2);
+        expectNodes (removed);
+    }
+
     /** Shift slows a node tenfold, also the last one, but not the height of one stacked on another. */
     void dragFinely()
     {
@@ -255,6 +284,11 @@ TEST_F (GraphGestures, DoubleClickingANodeKeepsTheGraph)
     hand.doubleClickEachNode (bentAndStraight);
 }
 
+TEST_F (GraphGestures, ADragBackToItsStartKeepsTheNode)
+{
+    hand.dragAwayAndBack (bentAndStraight);
+}
+
 TEST_F (GraphGestures, ShiftSlowsAllButStackedNodes)
 {
     hand.dragFinely();
@@ -332,6 +366,11 @@ TEST_F (CurveGestures, SnapsTo64thsAndStopsAtSevenNodes)
 TEST_F (CurveGestures, DoubleClickingANodeKeepsTheCurve)
 {
     hand.doubleClickEachNode (bentAndStraight);
+}
+
+TEST_F (CurveGestures, ADragBackToItsStartKeepsTheNode)
+{
+    hand.dragAwayAndBack (bentAndStraight);
 }
 
 TEST_F (CurveGestures, ShiftSlowsAllButStackedNodes)
