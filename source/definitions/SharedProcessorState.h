@@ -3,6 +3,8 @@
 #include "definitions/InletDefinitions.h"
 #include "definitions/InletMETADefinitions.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include <atomic>
 
 namespace Corvanta
@@ -70,8 +72,19 @@ struct SharedProcessorState : private InletMETADefinitions
     // Audio thread only: an inlet asks for a type switch, and the fader answers when the input is silent.
     bool fadeRequest = false, fadedOut = false;
 
-    // Message thread only.
+    // Message thread only: the help bar's line.
     juce::String helpText;
     int helpType = 0;
+
+    /** What keeps a warning in the help bar: the component that the pointer was over when it came (null if none of
+        ours was), and the time of the last press then.
+    */
+    struct StandingWarning
+    {
+        juce::Component::SafePointer<juce::Component> over;
+        juce::Time lastPress;
+    };
+
+    std::optional<StandingWarning> standingWarning;
 };
 } // namespace Corvanta

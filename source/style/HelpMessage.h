@@ -2,6 +2,8 @@
 
 #include "definitions/SharedProcessorState.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 namespace Corvanta
 {
 /** The mix-in through which a control puts a line into the help bar. Message thread only. */
@@ -24,9 +26,12 @@ public:
         postHelpMessage (true, hint);
     }
 
-    /** Shows the stored text, or empties the bar. */
+    /** Shows the stored text, or empties the bar, unless a warning stands there. */
     void postHelpMessage (bool show, int kind = hint)
     {
+        if (kind != warning && warningStands())
+            return;
+
         sharedState.helpText = show ? helpText : juce::String();
         sharedState.helpType = kind;
     }
@@ -35,12 +40,43 @@ public:
     {
         helpText = text;
         postHelpMessage (true, warning);
+
+        const auto& mouse = juce::Desktop::getInstance().getMainMouseSource();
+        sharedState.standingWarning = { mouse.getComponentUnderMouse(), mouse.getLastMouseDownTime() };
     }
 
 protected:
     SharedProcessorState& sharedState;
 
 private:
+    /** A warning stands while the pointer stays on the control that it was over when it came, so that the hint which
+        this control posts again, as a dialog or menu closes over it, does not hide the warning at once. The next hint
+        of another control, or the next press, ends it.
+    */
+    bool warningStands()
+    {
+        auto& standing = sharedState.standingWarning;
+
+        if (! standing.has_value())
+            return false;
+
+        const auto& mouse = juce::Desktop::getInstance().getMainMouseSource();
+        auto* under = mouse.getComponentUnderMouse();
+
+        if (mouse.getLastMouseDownTime() == standing->lastPress)
+        {
+            // Over a dialog that has gone, or over nothing of ours: the control that the pointer is back on is its own.
+            if (standing->over == nullptr || ! standing->over->isShowing())
+                standing->over = under;
+
+            if (under == standing->over)
+                return true;
+        }
+
+        standing.reset();
+        return false;
+    }
+
     juce::String helpText;
 };
 } // namespace Corvanta

@@ -1,3 +1,4 @@
+#include "editor/HelpComponent.h"
 #include "support/PresetFiles.h"
 
 #include <sys/resource.h>
@@ -322,5 +323,26 @@ TEST (SaveDialog, TakesTheKeysWhereThereIsNoNativeOne)
         typeAndReturn (openSaveDialog (rig, kind.ids + "SVE"), "Typed");
         pump (100);
         EXPECT_TRUE (userFile (kind.folder + "Typed" + kind.extension).existsAsFile()) << kind.ids;
+    }
+}
+
+TEST (SaveDialog, ARefusalStaysInTheHelpBarWhileThePointerStaysOnTheButton)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        put (factoryFile (kind.folder + "Shapes/High" + kind.extension), kind.file (0.25f));
+
+        EditorRig rig;
+        auto& helpLine = find<juce::Label> (rig.get<HelpComponent>());
+
+        typeAndReturn (openSaveDialog (rig, kind.ids + "SVE"), "High");
+        pump (1000);
+        EXPECT_EQ (helpLine.getText(), "Warning: can not save over factory presets.") << kind.ids;
+        EXPECT_EQ (helpLine.findColour (juce::Label::textColourId), juce::Colours::red) << kind.ids;
+
+        rig.mouse.moveTo (rig.get<juce::Button> (kind.ids + "NXT"));
+        pump (200);
+        EXPECT_EQ (helpLine.getText(), kind.ids == "PRST.ID." ? "Selects the next preset." : "Scroll to next LFO preset.");
+        EXPECT_EQ (helpLine.findColour (juce::Label::textColourId), juce::Colours::black) << kind.ids;
     }
 }
