@@ -114,11 +114,27 @@ private:
             for (auto* field : findChildren<juce::TextEditor> (*browser))
             {
                 nameField = field;
+                field->onEscapeKey = [cancel = juce::Component::SafePointer (findCancelButton (*dialog))]
+                {
+                    if (cancel != nullptr)
+                        cancel->triggerClick();
+                };
+
                 field->grabKeyboardFocus();
                 focusTimer.startTimer (20);
                 return;
             }
         }
+    }
+
+    // The field takes Escape, which is the shortcut of the dialog's Cancel button.
+    static juce::Button* findCancelButton (juce::Component& dialog)
+    {
+        for (auto* button : findChildren<juce::Button> (dialog))
+            if (button->isRegisteredForShortcut (juce::KeyPress (juce::KeyPress::escapeKey)))
+                return button;
+
+        return nullptr;
     }
 
     void focusOnceActive()

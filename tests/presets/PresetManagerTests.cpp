@@ -320,9 +320,21 @@ TEST (SaveDialog, TakesTheKeysWhereThereIsNoNativeOne)
 
     for (const auto& kind : presetBarKinds)
     {
-        typeAndReturn (openSaveDialog (rig, kind.ids + "SVE"), "Typed");
+        const auto file = userFile (kind.folder + "Typed" + kind.extension);
+        auto& box = rig.get<juce::ComboBox> (kind.ids + "LST");
+        const auto shown = box.getText();
+
+        // Escape in the name field cancels, as the Cancel button does.
+        typeThenPress (openSaveDialog (rig, kind.ids + "SVE"), "Typed", juce::KeyPress::escapeKey);
         pump (100);
-        EXPECT_TRUE (userFile (kind.folder + "Typed" + kind.extension).existsAsFile()) << kind.ids;
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << kind.ids;
+        EXPECT_FALSE (file.exists()) << kind.ids;
+        EXPECT_EQ (box.getText(), shown) << kind.ids;
+
+        typeThenPress (openSaveDialog (rig, kind.ids + "SVE"), "Typed");
+        pump (100);
+        EXPECT_TRUE (file.existsAsFile()) << kind.ids;
+        EXPECT_EQ (box.getText(), "Typed") << kind.ids;
     }
 }
 
@@ -335,7 +347,7 @@ TEST (SaveDialog, ARefusalStaysInTheHelpBarWhileThePointerStaysOnTheButton)
         EditorRig rig;
         auto& helpLine = find<juce::Label> (rig.get<HelpComponent>());
 
-        typeAndReturn (openSaveDialog (rig, kind.ids + "SVE"), "High");
+        typeThenPress (openSaveDialog (rig, kind.ids + "SVE"), "High");
         pump (1000);
         EXPECT_EQ (helpLine.getText(), "Warning: can not save over factory presets.") << kind.ids;
         EXPECT_EQ (helpLine.findColour (juce::Label::textColourId), juce::Colours::red) << kind.ids;

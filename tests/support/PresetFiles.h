@@ -73,13 +73,13 @@ inline void clickButton (EditorRig& rig, juce::Component& window, const juce::St
     rig.mouse.click (*button);
 }
 
-/** Types into whichever component of the window has the keyboard focus, and presses Return. */
-inline void typeAndReturn (juce::Component& window, const juce::String& text)
+/** Types into whichever component of the window has the keyboard focus, then presses a key. */
+inline void typeThenPress (juce::Component& window, const juce::String& text, int key = juce::KeyPress::returnKey)
 {
     for (const auto character : text)
         window.getPeer()->handleKeyPress (juce::KeyPress ((int) character, 0, character));
 
-    window.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    window.getPeer()->handleKeyPress (juce::KeyPress (key));
 }
 
 /** The question that a dialog asks before it replaces a file, once it is up. */
