@@ -22,6 +22,7 @@ BezierGraphPreset::BezierGraphPreset (GraphPresetStore& store, ParameterTree& tr
     previousButton.onClick = [this] { stepPreset (false); };
     nextButton.onClick = [this] { stepPreset (true); };
     presetBox.onChange = [this] { graphPresetBoxChanged(); };
+    presetBox.onOpen = [this] { buildGraphPresetMenu(); };
 
     buildGraphPresetMenu();
 }
@@ -29,9 +30,7 @@ BezierGraphPreset::BezierGraphPreset (GraphPresetStore& store, ParameterTree& tr
 void BezierGraphPreset::buildGraphPresetMenu()
 {
     // Stepping goes on from the preset that the box shows.
-    const auto shown = presetMenu.fileOf (presetBox.getSelectedId());
-    fillMenu();
-    presetBox.setSelectedId (presetMenu.idOf (shown), juce::dontSendNotification);
+    presetMenu.refill();
 }
 
 void BezierGraphPreset::saveGraphPreset (const juce::File& file)

@@ -39,7 +39,7 @@ private:
     Textbutton_right_lnf nextButtonLookAndFeel;
     juce::DrawableButton saveButton { "save", juce::DrawableButton::ImageFitted };
     juce::TextButton previousButton { "<" }, nextButton { ">" };
-    juce::ComboBox presetBox;
+    PresetBox presetBox;
     PresetMenu presetMenu { presetBox, presetStore };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BezierGraphPreset)

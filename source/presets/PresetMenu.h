@@ -6,6 +6,19 @@
 
 namespace Corvanta
 {
+/** A preset bar's box. Files come and go while the editor is open, so its bar fills it anew each time it opens. */
+class PresetBox : public juce::ComboBox
+{
+public:
+    void showPopup() override
+    {
+        juce::NullCheckedInvocation::invoke (onOpen);
+        juce::ComboBox::showPopup();
+    }
+
+    std::function<void()> onOpen;
+};
+
 /** The menu of a preset bar's box: a sub-menu for each category and one for the loose presets.
     The items' ids count from 1 in the order of getAllPresets(), and each item stands for its own file,
     since one name can be listed in several categories.
@@ -37,6 +50,23 @@ public:
             addSubMenu (category, category);
 
         addSubMenu ("Misc.", {});
+    }
+
+    /** Lists the folders as they are now, without a change notification. The entry that the box showed stays marked
+        while it is still there.
+    */
+    void refill()
+    {
+        const auto shown = box.getSelectedId() - 1;
+        const auto kept = juce::isPositiveAndBelow (shown, (int) presets.size()) ? presets[(size_t) shown]
+                                                                                 : PresetLibrary::Preset();
+        box.clear (juce::dontSendNotification);
+        fill();
+
+        const auto index = kept.file != juce::File()
+                               ? indexOfPreset (presets, kept.file.getFileNameWithoutExtension(), kept.category, shown)
+                               : -1;
+        box.setSelectedId (index + 1, juce::dontSendNotification);
     }
 
     /** The file of an item, or File() for id 0. */

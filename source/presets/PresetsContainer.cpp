@@ -41,6 +41,11 @@ PresetsContainer::PresetsContainer (Service::PresetManager& manager, ParameterTr
     presetBox.setTextWhenNoChoicesAvailable ("[empty]");
     presetBox.addKeyListener (this);
     presetBox.onChange = [this] { presetBoxChanged(); };
+    presetBox.onOpen = [this]
+    {
+        presetMenu.refill();
+        showCurrentPreset (juce::dontSendNotification);
+    };
 
     // Never armed here: opening the editor must not load anything over the project's settings.
     buildPresetMenu (false);

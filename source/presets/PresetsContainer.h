@@ -42,7 +42,7 @@ private:
     Combobox_white_lnf presetBoxLookAndFeel;
     Textbutton_white_lnf presetButtonLookAndFeel;
     juce::TextButton saveButton, previousButton, nextButton;
-    juce::ComboBox presetBox;
+    PresetBox presetBox;
     PresetMenu presetMenu { presetBox, presetManager };
     PresetSaveDialog saveDialog { presetManager };
 

@@ -235,6 +235,56 @@ TEST (PresetBar, EachEntryOfOneNameLoadsItsOwnFileAndStepsFromIt)
     }
 }
 
+namespace
+{
+/** "Category: name, name | ..." as the box's menu lists its sub-menus. */
+juce::String listOf (juce::ComboBox& box)
+{
+    juce::StringArray categories;
+
+    for (juce::PopupMenu::MenuItemIterator category (*box.getRootMenu()); category.next();)
+    {
+        juce::StringArray names;
+
+        for (juce::PopupMenu::MenuItemIterator item (*category.getItem().subMenu); item.next();)
+            names.add (item.getItem().text);
+
+        categories.add (category.getItem().text + ": " + names.joinIntoString (", "));
+    }
+
+    return categories.joinIntoString (" | ");
+}
+} // namespace
+
+TEST (PresetBar, ItsMenuListsWhatIsOnDiskWhenItOpens)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        put (userFile (kind.folder + "Old/A" + kind.extension), kind.file (0.25f));
+        put (userFile (kind.folder + "Old/B" + kind.extension), kind.file (0.5f));
+
+        EditorRig rig;
+        auto& box = rig.get<juce::ComboBox> (kind.ids + "LST");
+        choose (rig, box, 2);
+
+        // Meanwhile, in a file manager.
+        userFile (kind.folder + "Old/A" + kind.extension).deleteFile();
+        put (userFile (kind.folder + "New/C" + kind.extension), kind.file (0.75f));
+        userFile (kind.folder + "Empty").createDirectory();
+
+        rig.mouse.click (box);
+        auto* menu = waitForModal();
+        EXPECT_EQ (listOf (box), "Empty:  | New: C | Old: B | Misc.: ") << kind.ids;
+        EXPECT_EQ (box.getSelectedId(), 2) << kind.ids << " marks the preset that is loaded";
+        EXPECT_EQ (box.getText(), "B") << kind.ids;
+
+        menu->exitModalState (1);
+        pump (100);
+        EXPECT_EQ (box.getText(), "C") << kind.ids;
+        EXPECT_EQ (rig.getParameter (kind.parameter), 0.75f) << kind.ids;
+    }
+}
+
 TEST (PresetBar, AReopenedProjectStepsFromThePresetThatItShows)
 {
     put (userFile ("PluginPresets/A/Pad.vrl"), presetWithCutoff (0.25f));
