@@ -17,12 +17,23 @@ public:
         setBufferedToImage (true);
     }
 
-    void paint (juce::Graphics& g) override { drawSkinImage (g, imagePath, getLocalBounds()); }
-    void resized() override { helpBar.setBounds (getLocalBounds()); }
+    /** Lays the bar out over the whole of these bounds, but shows only what lies above the cut. */
+    void setBoundsCutAt (juce::Rectangle<int> bounds, int cutY)
+    {
+        layoutHeight = bounds.getHeight();
+        setBounds (bounds.withBottom (std::max (bounds.getY(), std::min (bounds.getBottom(), cutY))));
+        resized();
+    }
+
+    void paint (juce::Graphics& g) override { drawSkinImage (g, imagePath, getLayoutBounds()); }
+    void resized() override { helpBar.setBounds (getLayoutBounds()); }
 
 private:
+    juce::Rectangle<int> getLayoutBounds() const { return getLocalBounds().withHeight (layoutHeight); }
+
     const juce::String imagePath;
     HelpComponent helpBar;
+    int layoutHeight = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FooterContainerComponent)
 };

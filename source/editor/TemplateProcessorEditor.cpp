@@ -83,7 +83,11 @@ void TemplateProcessorEditor::resized()
     place (headerContainer, truncated (0.5125f, w), 0, (int) (w * (1.0 - 0.5125)), truncated (0.175f, h));
     place (graphComponent, rounded (0.25f, w), rounded (0.175f, h), rounded (0.75f, w), rounded (0.775f, h));
     place (filterContainer, 0, 0, truncated (0.25f, w), h);
-    place (footerContainer, rounded (0.25f, w), rounded (0.95f, h), rounded (0.75f, w), rounded (0.055f, h));
+
+    // Its proportions reach a pixel or two below the area, where nothing of the editor may be drawn.
+    footerContainer.setBoundsCutAt ({ area.getX() + rounded (0.25f, w), area.getY() + rounded (0.95f, h),
+                                      rounded (0.75f, w), rounded (0.055f, h) },
+                                    area.getBottom());
 
     audioProcessor.saveEditorSize (w, h);
 }

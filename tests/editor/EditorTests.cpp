@@ -58,6 +58,14 @@ TEST (Editor, KeepsItsRatioInAWindowOfAnyShape)
 
         editor.setSize (c.width, c.height);
         EXPECT_EQ (panelBounds ({}), expected) << c.width << " x " << c.height;
+
+        for (auto* child : editor.getChildren())
+        {
+            const auto bounds = child->getBounds();
+            EXPECT_TRUE (c.area.contains (bounds) || dynamic_cast<juce::ResizableCornerComponent*> (child) != nullptr)
+                << bounds.toString() << " lies outside the area";
+        }
+
         EXPECT_EQ (rig.getProcessor().getSavedEditorWidth(), c.area.getWidth());
         EXPECT_EQ (rig.getProcessor().getSavedEditorHeight(), c.area.getHeight());
 
