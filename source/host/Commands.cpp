@@ -3,8 +3,7 @@
 #include "definitions/UntrustedText.h"
 #include "definitions/WriteFile.h"
 #include "host/RealTimeRunner.h"
-
-#include <juce_audio_formats/juce_audio_formats.h>
+#include "host/WaveWriter.h"
 
 #include <csignal>
 
@@ -146,8 +145,8 @@ juce::MemoryBlock renderWave (PluginHost& host, juce::AudioFormatReader& reader)
     constexpr auto numChannels = InletDefinitions::numChannels;
 
     juce::MemoryBlock wave;
-    std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
-        new juce::MemoryOutputStream (wave, false), reader.sampleRate, numChannels, 32, {}, 0));
+    auto writer =
+        createWaveWriter (std::make_unique<juce::MemoryOutputStream> (wave, false), reader.sampleRate, numChannels);
 
     juce::AudioBuffer<float> block;
     host.prepare (reader.sampleRate);

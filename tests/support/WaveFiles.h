@@ -1,15 +1,13 @@
 #pragma once
 
+#include "host/WaveWriter.h"
 #include "support/Rig.h"
-
-#include <juce_audio_formats/juce_audio_formats.h>
 
 namespace Corvanta::Testing
 {
 inline void writeWave (const juce::File& file, const Audio& audio, unsigned numChannels = 2)
 {
-    const std::unique_ptr<juce::AudioFormatWriter> writer (
-        juce::WavAudioFormat().createWriterFor (file.createOutputStream().release(), 48000.0, numChannels, 32, {}, 0));
+    const auto writer = Host::createWaveWriter (file.createOutputStream(), 48000.0, (int) numChannels);
     writer->writeFromFloatArrays (audio.getArrayOfReadPointers(), (int) numChannels, audio.getNumSamples());
 }
 
