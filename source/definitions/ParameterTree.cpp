@@ -27,7 +27,7 @@ ParameterTree::~ParameterTree()
 void ParameterTree::parameterGestureChanged (int, bool gestureIsStarting)
 {
     if (gestureIsStarting)
-        beginNewTransaction();
+        requestNewTransaction();
 }
 
 // Runs inside the framework's flush, just before the history sorts the change into a transaction.

@@ -46,7 +46,7 @@ public:
 
     /** Any thread, and called by every parameter's gesture. The next change of the state starts a new undo
         transaction. */
-    void beginNewTransaction() noexcept { transactionRequested = true; }
+    void requestNewTransaction() noexcept { transactionRequested = true; }
 
     /** Message thread. Takes back the last edit. */
     void undo();

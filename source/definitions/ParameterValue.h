@@ -62,15 +62,22 @@ private:
 };
 
 /** One of the framework's attachments of a control to a parameter, but without the undo history, which the
-    framework's own would touch on the message thread while a host saves. The gesture starts the transaction. */
+    framework's own would touch on the message thread while a host saves. The gesture starts the transaction.
+    As with the framework's, an id that names no parameter attaches nothing. */
 template <typename Attachment, typename Control>
-class ControlAttachment : public Attachment
+class ControlAttachment
 {
 public:
     ControlAttachment (const juce::AudioProcessorValueTreeState& tree, juce::StringRef id, Control& control)
-        : Attachment (*tree.getParameter (id), control, nullptr)
     {
+        if (auto* parameter = tree.getParameter (id))
+            attachment.emplace (*parameter, control, nullptr);
+        else
+            jassertfalse;
     }
+
+private:
+    std::optional<Attachment> attachment;
 };
 
 using SliderAttachment = ControlAttachment<juce::SliderParameterAttachment, juce::Slider>;

@@ -157,7 +157,7 @@ void GraphEditor<Points>::mouseDown (const juce::MouseEvent& event)
         tree.cancelEdit();
     }
 
-    tree.beginNewTransaction();
+    tree.requestNewTransaction();
     GraphEditor::mouseMove (event);
     downPosition = mousePosition;
 

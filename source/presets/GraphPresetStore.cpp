@@ -87,27 +87,17 @@ GraphPresetStore::GraphPresetStore (const juce::String& id, ParameterTree& tree)
 
 juce::String GraphPresetStore::saveGraphPreset (const juce::File& file)
 {
-    const auto warning = writePreset (file, graphPresetText());
-
-    if (warning.isEmpty())
-        currentPresetName = file.getFileNameWithoutExtension();
-
-    return warning;
+    return writePreset (file, graphPresetText());
 }
 
-bool GraphPresetStore::loadGraphPreset (const juce::String& name)
-{
-    return load (findPreset (name), name);
-}
-
-bool GraphPresetStore::load (const juce::File& file, const juce::String& name)
+bool GraphPresetStore::loadGraphPresetFile (const juce::File& file)
 {
     const auto entries = readEntries (file);
 
     if (entries.empty())
         return false;
 
-    parameters.beginNewTransaction();
+    parameters.requestNewTransaction();
 
     for (const auto& entry : entries)
         if (namesAPoint (entry.name))
@@ -115,7 +105,6 @@ bool GraphPresetStore::load (const juce::File& file, const juce::String& name)
                 ParameterHandle (parameters, graphId + entry.name + pointFields[field].suffix)
                     .set (entry.values[field]);
 
-    currentPresetName = name;
     return true;
 }
 

@@ -18,15 +18,12 @@ public:
     /** Gives the warning to show, having changed nothing, if it refuses or fails; nothing once it has saved. */
     juce::String saveGraphPreset (const juce::File&);
 
-    /** Both return false, having changed nothing, on failure. */
-    bool loadGraphPreset (const juce::String& name);
-    bool loadGraphPresetFile (const juce::File& file) { return load (file, file.getFileNameWithoutExtension()); }
+    /** Returns false, having changed nothing, on failure. */
+    bool loadGraphPresetFile (const juce::File&);
 
     const juce::String graphId;
-    juce::String currentPresetName { "Default" };
 
 private:
-    bool load (const juce::File&, const juce::String& name);
     juce::String graphPresetEntry (const juce::String& entryName) const;
     juce::String graphPresetText() const;
 

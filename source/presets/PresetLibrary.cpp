@@ -69,11 +69,6 @@ juce::Array<juce::File> PresetLibrary::getCategoryPresets (const juce::String& c
     return presetsIn (folderOf (category));
 }
 
-juce::StringArray PresetLibrary::getCategoryPresetNames (const juce::String& category) const
-{
-    return namesOf (getCategoryPresets (category));
-}
-
 std::vector<PresetLibrary::Preset> PresetLibrary::getAllPresets() const
 {
     std::vector<Preset> presets;
@@ -86,16 +81,6 @@ std::vector<PresetLibrary::Preset> PresetLibrary::getAllPresets() const
             presets.push_back ({ category, file });
 
     return presets;
-}
-
-juce::StringArray PresetLibrary::getAllPresetNames() const
-{
-    juce::StringArray names;
-
-    for (const auto& preset : getAllPresets())
-        names.add (preset.file.getFileNameWithoutExtension());
-
-    return names;
 }
 
 juce::StringArray PresetLibrary::getFactoryCategoryNames() const

@@ -32,16 +32,13 @@ public:
     /** A category that both folders have is listed twice. */
     juce::StringArray getCategoryNames() const;
 
-    /** A user category hides the factory category of the same name. The empty category holds the loose presets. */
+    /** A user category hides the factory category of the same name. The empty category holds the loose presets,
+        those directly in the user folder.
+    */
     juce::Array<juce::File> getCategoryPresets (const juce::String& category) const;
-    juce::StringArray getCategoryPresetNames (const juce::String& category) const;
-
-    /** The presets directly in the user folder. */
-    juce::StringArray getLoosePresetNames() const { return getCategoryPresetNames ({}); }
 
     /** Every preset, in the order of the menu. */
     std::vector<Preset> getAllPresets() const;
-    juce::StringArray getAllPresetNames() const;
 
     juce::StringArray getFactoryCategoryNames() const;
     juce::StringArray getFactoryPresetNames() const;

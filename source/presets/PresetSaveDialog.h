@@ -121,6 +121,7 @@ private:
                 };
 
                 field->grabKeyboardFocus();
+                focusDeadline = juce::Time::getMillisecondCounter() + 1000;
                 focusTimer.startTimer (20);
                 return;
             }
@@ -137,9 +138,10 @@ private:
         return nullptr;
     }
 
+    // A window that is not active within a second is left to the user's click.
     void focusOnceActive()
     {
-        if (nameField == nullptr)
+        if (nameField == nullptr || juce::Time::getMillisecondCounter() > focusDeadline)
             return focusTimer.stopTimer();
 
         if (auto* peer = nameField->getPeer(); peer != nullptr && peer->isFocused())
@@ -160,6 +162,7 @@ private:
     juce::Component::SafePointer<juce::AlertWindow> prompt;
     juce::Component::SafePointer<juce::TextEditor> nameField;
     juce::TimedCallback focusTimer { [this] { focusOnceActive(); } };
+    juce::uint32 focusDeadline = 0;
     const std::shared_ptr<bool> lifetime = std::make_shared<bool>();
     bool isOpen = false;
 };

@@ -32,13 +32,13 @@ public:
     void jumpToRestoredValue (const juce::AudioProcessorValueTreeState& tree) noexcept
     {
         restoredLevel.store (ParameterValue (tree, InletMETADefinitions::masterVolumeId).get(),
-                             std::memory_order_relaxed);
+                             std::memory_order_release);
     }
 
     /** Call once a block; every eighth call reads the parameter. */
     void refreshTarget() noexcept
     {
-        if (const auto level = restoredLevel.exchange (noLevel, std::memory_order_relaxed); ! std::isnan (level))
+        if (const auto level = restoredLevel.exchange (noLevel, std::memory_order_acquire); ! std::isnan (level))
             levelSmoother.setCurrentAndTargetValue (level);
 
         if (refresh.isDue())
@@ -56,7 +56,8 @@ private:
     RefreshDivider refresh { .limit = 2 * InletDefinitions::refreshFactor, .refreshCounter = 100 };
     juce::SmoothedValue<float> levelSmoother; // dB
 
-    // The value itself, so that the audio thread needs no ordering with the parameter's own store.
+    // The value itself, handed over with release and acquire, so that the block that takes it also sees the restored
+    // parameter on a weakly ordered processor.
     static constexpr auto noLevel = std::numeric_limits<float>::quiet_NaN();
     std::atomic<float> restoredLevel { noLevel };
     juce::dsp::Gain<float> gain;

@@ -61,16 +61,13 @@ void TransitionFader::process (const StereoBlock& block) noexcept
 
 void TransitionFader::advance (SharedProcessorState& state) noexcept
 {
+    // A fade-out only runs within a transition, so the transition goes on with its fade-in.
     if (isFadingOut && fadeOutGain.getCurrentValue() < 0.025f)
     {
         isFadingOut = false;
-
-        if (isActive)
-        {
-            state.fadedOut = true;
-            startFadeIn();
-            return;
-        }
+        state.fadedOut = true;
+        startFadeIn();
+        return;
     }
 
     // The inlets have switched in this block, so from now on a new request waits for a transition of its own.

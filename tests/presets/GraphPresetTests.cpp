@@ -20,7 +20,8 @@ TEST (GraphPresets, AreWrittenInTheirFormatAlsoAfterAPrunedPreset)
 
     EXPECT_EQ (file.loadFileAsString(), expected + "]");
 
-    ASSERT_TRUE (rig.getProcessor().getGraphPresetStore (3).loadGraphPreset ("ramp"));
+    auto& store = rig.getProcessor().getGraphPresetStore (3);
+    ASSERT_TRUE (store.loadGraphPresetFile (store.findPreset ("ramp")));
     EXPECT_EQ (rig.getParameter ("G_3P00_.Y"), 0.25f);
     EXPECT_EQ (rig.getParameter ("G_3P01_.Act"), 1.0f);
 }
@@ -35,7 +36,7 @@ TEST (GraphPresets, AFileThatIsUnsoundAnywhereIsIgnoredWhole)
     const auto load = [&] (const juce::String& text)
     {
         put (userFile ("GraphPresets/Test.grph"), text);
-        return store.loadGraphPreset ("Test");
+        return store.loadGraphPresetFile (userFile ("GraphPresets/Test.grph"));
     };
 
     for (const auto* bad :
@@ -45,7 +46,7 @@ TEST (GraphPresets, AFileThatIsUnsoundAnywhereIsIgnoredWhole)
 
     EXPECT_FALSE (load ("[" + good + "]"));
     EXPECT_FALSE (load (juce::String::repeatedString ("[", 200000) + juce::String::repeatedString ("]", 200000)));
-    EXPECT_EQ (store.currentPresetName, "Default");
+    EXPECT_EQ (rig.getAllValues(), before);
 
     EXPECT_TRUE (load (graphPresetWith (R"(["0P00_", [0, 0, 0, 1]])")));
     EXPECT_EQ (rig.getAllValues(), before);
@@ -101,8 +102,8 @@ TEST (GraphPresetBar, RefusesToSaveOverAFactoryPreset)
         EXPECT_EQ (rig.helpText(), "Warning: can not save over factory presets.") << typed;
         EXPECT_EQ (rig.shared().helpType, 2);
         EXPECT_EQ (factory.loadFileAsString(), high);
-        EXPECT_EQ (store.getAllPresetNames(), juce::StringArray ("High"));
-        EXPECT_EQ (store.currentPresetName, "Default");
+        EXPECT_EQ (namesOf (store.getAllPresets()), juce::StringArray ("High"));
+        EXPECT_EQ (rig.get<juce::ComboBox> ("G_0GRPH.PRST.ID.LST").getSelectedId(), 0) << typed;
         EXPECT_EQ (rig.getParameter ("G_0BGC.PREST.SLCT"), index);
     }
 }

@@ -127,5 +127,5 @@ TEST_F (Mutated, GraphPresets)
 {
     auto& store = rig.getProcessor().getGraphPresetStore (0);
     store.saveGraphPreset (userFile ("GraphPresets/Test.grph"));
-    runOnFile (userFile ("GraphPresets/Test.grph"), [&] { return store.loadGraphPreset ("Test"); });
+    runOnFile (userFile ("GraphPresets/Test.grph"), [&] { return store.loadGraphPresetFile (store.findPreset ("Test")); });
 }

@@ -50,7 +50,7 @@ TEST (Presets, AreListedByCategoryAndTheUsersWin)
     auto& manager = rig.getProcessor().getPresetManager();
 
     EXPECT_EQ (manager.getCategoryNames().joinIntoString ("|"), "~x|Keys|Keys|Vol.2");
-    EXPECT_EQ (manager.getAllPresetNames().joinIntoString ("|"),
+    EXPECT_EQ (namesOf (manager.getAllPresets()).joinIntoString ("|"),
                "Twin|Twin|Twin|PAD 9|pad 9|Pad 10|A|a|b|B2|b10|c|Loose.one|Zed");
 
     EXPECT_FALSE (manager.loadPreset ("Tw*"));
@@ -77,7 +77,7 @@ TEST (Presets, ARefusedOrFailedSaveWarnsAndChangesNothing)
         EXPECT_EQ (rig.shared().helpText, warning);
         EXPECT_EQ (rig.shared().helpType, 2);
         EXPECT_EQ (manager.getCurrentPresetName(), "Pads");
-        EXPECT_EQ (manager.getLoosePresetNames().joinIntoString ("|"), "Pads");
+        EXPECT_EQ (namesOf (manager.getCategoryPresets ({})).joinIntoString ("|"), "Pads");
     }
 }
 
@@ -117,10 +117,10 @@ TEST (Presets, SaveUnderTheLongestNamesThatTheFileSystemTakes)
         EXPECT_EQ (store.saveGraphPreset (userFile ("GraphPresets/" + name + ".grph")), "");
 
         EXPECT_EQ (rig.shared().helpText, "");
-        EXPECT_EQ (manager.getAllPresetNames(), juce::StringArray (name));
-        EXPECT_EQ (store.getAllPresetNames(), juce::StringArray (name));
+        EXPECT_EQ (namesOf (manager.getAllPresets()), juce::StringArray (name));
+        EXPECT_EQ (namesOf (store.getAllPresets()), juce::StringArray (name));
         EXPECT_TRUE (manager.loadPreset (name));
-        EXPECT_TRUE (store.loadGraphPreset (name));
+        EXPECT_TRUE (store.loadGraphPresetFile (store.findPreset (name)));
 
         userFile ("PluginPresets/" + name + ".vrl").deleteFile();
         userFile ("GraphPresets/" + name + ".grph").deleteFile();
@@ -337,7 +337,7 @@ TEST (SaveDialog, AsksBeforeReplacingAFile)
             EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << typed;
             EXPECT_EQ (file.loadFileAsString(), kind.file (0.25f)) << typed;
             EXPECT_EQ (rig.getProcessor().getPresetManager().getCurrentPresetName(), "");
-            EXPECT_EQ (rig.getProcessor().getGraphPresetStore (0).currentPresetName, "Default");
+            EXPECT_EQ (rig.get<juce::ComboBox> (kind.ids + "LST").getSelectedId(), 0) << typed;
         }
 
         // Closing the editor under the question takes the question away, and saves nothing.
@@ -358,9 +358,7 @@ TEST (SaveDialog, AsksBeforeReplacingAFile)
         pump (100);
 
         EXPECT_NE (file.loadFileAsString(), kind.file (0.25f)) << kind.ids;
-        EXPECT_EQ (kind.ids == "PRST.ID." ? rig.getProcessor().getPresetManager().getCurrentPresetName()
-                                         : rig.getProcessor().getGraphPresetStore (0).currentPresetName,
-                   "Pad");
+        EXPECT_EQ (rig.get<juce::ComboBox> (kind.ids + "LST").getText(), "Pad") << kind.ids;
     }
 }
 

@@ -64,3 +64,14 @@ TEST (ParameterLayout, IdentifiersStayDistinctWhenAaxCutsThemShort)
 
     EXPECT_EQ (ids.size(), 4106u);
 }
+
+TEST (ParameterLayout, AControlAttachedToAnIdThatNamesNoParameterIsLeftAlone)
+{
+    Rig rig;
+    juce::Slider slider;
+    slider.setValue (0.25);
+
+    const SliderAttachment attachment (rig.getProcessor().getParameterTree(), "NO.SUCH.ID", slider);
+    slider.setValue (0.5);
+    EXPECT_EQ (slider.getValue(), 0.5);
+}

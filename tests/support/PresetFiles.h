@@ -14,6 +14,28 @@ inline juce::File factoryFile (const juce::String& path)
     return homeFile ("Documents/Varlo/Quorl/" + path);
 }
 
+inline juce::String nameOf (const juce::File& file)
+{
+    return file.getFileNameWithoutExtension();
+}
+
+inline juce::String nameOf (const PresetLibrary::Preset& preset)
+{
+    return nameOf (preset.file);
+}
+
+/** The names of these presets, in their order. */
+template <typename Presets>
+juce::StringArray namesOf (const Presets& presets)
+{
+    juce::StringArray names;
+
+    for (const auto& preset : presets)
+        names.add (nameOf (preset));
+
+    return names;
+}
+
 inline void put (const juce::File& file, const juce::String& text)
 {
     file.create();
