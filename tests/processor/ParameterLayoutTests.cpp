@@ -67,6 +67,10 @@ TEST (ParameterLayout, IdentifiersStayDistinctWhenAaxCutsThemShort)
 
 TEST (ParameterLayout, AControlAttachedToAnIdThatNamesNoParameterIsLeftAlone)
 {
+#if JUCE_DEBUG
+    GTEST_SKIP() << "where assertions are on, such an id stops at one, as with the framework's attachments";
+#endif
+
     Rig rig;
     juce::Slider slider;
     slider.setValue (0.25);
