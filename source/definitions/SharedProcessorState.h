@@ -76,8 +76,8 @@ struct SharedProcessorState : private InletMETADefinitions
     juce::String helpText;
     int helpType = 0;
 
-    /** What keeps a warning in the help bar: the component that the pointer was over when it came (null if none of
-        ours was), and the time of the last press then.
+    /** What keeps a warning in the help bar: the component that the pointer was over when it came (null if none
+        was), and the time of the last press then.
     */
     struct StandingWarning
     {
