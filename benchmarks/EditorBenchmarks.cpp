@@ -50,7 +50,29 @@ void animateEditor (benchmark::State& state)
         state.counters["percent_of_a_core"] = 100.0 * (threadSeconds() - before) / seconds;
     }
 }
+
+/** A toggle clicked while the last edit has yet to reach the state, which then writes it first. */
+void gestureAfterAnEdit (benchmark::State& state)
+{
+    Host::PluginHost host;
+    auto& first = *host.getProcessor().getParameterTree().getParameter ("G_0BGC.SINGLE");
+    auto& second = *host.getProcessor().getParameterTree().getParameter ("G_0BGC.DIR");
+
+    const auto click = [] (juce::RangedAudioParameter& parameter)
+    {
+        parameter.beginChangeGesture();
+        parameter.setValueNotifyingHost (1.0f - parameter.getValue());
+        parameter.endChangeGesture();
+    };
+
+    for (auto _ : state)
+    {
+        click (first);
+        state.SetIterationTime (secondsFor ([&] { click (second); }));
+    }
+}
 } // namespace
 
 BENCHMARK (openEditor)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 BENCHMARK (animateEditor)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (gestureAfterAnEdit)->UseManualTime()->Iterations (200)->Unit (benchmark::kMicrosecond);

@@ -30,6 +30,25 @@ void ParameterTree::parameterGestureChanged (int, bool gestureIsStarting)
         requestNewTransaction();
 }
 
+void ParameterTree::requestNewTransaction()
+{
+    // A request still pending means that the last gesture's edits, if it made any, are not in the state yet.
+    if (transactionRequested.load() && juce::MessageManager::existsAndIsCurrentThread())
+        closeRequestedTransaction();
+
+    transactionRequested = true;
+}
+
+// Writing the state sorts the pending edits into the transaction that was requested for them. This may run inside a
+// parameter's callback, where waiting for the lock could deadlock with a restore, which holds it while it notifies
+// the parameters; so it only tries. A save or restore holds the lock for a moment, and writes the edits itself unless
+// they came just after its write.
+void ParameterTree::closeRequestedTransaction()
+{
+    if (const juce::ScopedTryLock lock (stateLock); lock.isLocked())
+        copyState();
+}
+
 // Runs inside the framework's flush, just before the history sorts the change into a transaction.
 void ParameterTree::TransactionStarter::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)
 {

@@ -13,7 +13,9 @@ namespace Corvanta
     A save or a restore records the latest edits in the undo history, on the host's thread. So no
     one else touches the history unlocked: a gesture only asks for a new transaction, and whoever
     next changes the state starts it, under the locks that it holds. Controls therefore attach
-    through ControlAttachment, which leaves the history out.
+    through ControlAttachment, which leaves the history out. Edits reach the state only at its next
+    write, up to half a second later, so a gesture that begins before then first writes those of
+    the last one, which would otherwise share its transaction.
 */
 class ParameterTree : public juce::AudioProcessorValueTreeState,
                       public juce::ChangeBroadcaster,
@@ -45,8 +47,9 @@ public:
     void setNodeProperty (juce::ValueTree node, const juce::Identifier& name, const juce::var& value);
 
     /** Any thread, and called by every parameter's gesture. The next change of the state starts a new undo
-        transaction. */
-    void requestNewTransaction() noexcept { transactionRequested = true; }
+        transaction. On the message thread, edits made since the last request are written first, so that they
+        keep a transaction of their own. */
+    void requestNewTransaction();
 
     /** Message thread. Takes back the last edit. */
     void undo();
@@ -73,6 +76,7 @@ private:
     void parameterValueChanged (int, float) override {}
     void parameterGestureChanged (int, bool gestureIsStarting) override;
     void endOverlongTransaction();
+    void closeRequestedTransaction();
     void withLatestHistory (const std::function<void (juce::UndoManager&)>& change);
     void completeWithDefaults (juce::ValueTree& root) const;
     void updateNodeValue (juce::ValueTree& node) const;

@@ -110,6 +110,51 @@ TEST (Editor, CtrlZTakesBackAKnobEditAndNothingElse)
     EXPECT_FALSE (press ("spacebar"));
 }
 
+// The state takes in edits only at its next write, up to half a second after them: here, no sooner than the undo key.
+TEST (Editor, CtrlZTakesBackOneGestureHoweverSoonItFollowedTheLast)
+{
+    EditorRig rig;
+    const auto toggle = [&] (const char* id) { return [&rig, id] { rig.mouse.click (rig.get<juce::Button> (id)); }; };
+    const auto turnCutoff = [&]
+    {
+        auto& knob = rig.get<BindableSliderComponent> (filterCutoff).knob;
+        rig.mouse.drag (knob, centreOf (knob), { 0, -40 });
+    };
+    const auto dragNode = [&]
+    {
+        auto& graph = rig.get<BezierGraphComponent> ("G_0");
+        const Position size ((float) graph.getWidth(), (float) graph.getHeight());
+        rig.mouse.drag (graph, size * Position (0.5f, 0.5f), size * Position (0.1f, -0.2f));
+    };
+    const auto undo = [&] { rig.editor().keyPressed (juce::KeyPress ('z', Modifiers::ctrlModifier, 0)); };
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> first, second;
+    } cases[] {
+        { "two toggles", toggle ("G_0BGC.SINGLE"), toggle ("G_0BGC.DIR") },
+        { "a toggle, then a knob", toggle ("G_0BGC.DIR"), turnCutoff },
+        { "a node's two coordinates, then a toggle", dragNode, toggle ("G_0BGC.SNAP") },
+    };
+
+    for (const auto& c : cases)
+    {
+        rig.getState();
+        const auto before = rig.getAllValues();
+        c.first();
+        const auto afterFirst = rig.getAllValues();
+        ASSERT_NE (afterFirst, before) << c.name;
+        c.second();
+        ASSERT_NE (rig.getAllValues(), afterFirst) << c.name;
+
+        undo();
+        EXPECT_EQ (rig.getAllValues(), afterFirst) << c.name;
+        undo();
+        EXPECT_EQ (rig.getAllValues(), before) << c.name;
+    }
+}
+
 TEST (Editor, ShowsTheSelectedGraph)
 {
     EditorRig rig;
