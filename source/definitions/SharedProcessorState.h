@@ -3,7 +3,7 @@
 #include "definitions/InletDefinitions.h"
 #include "definitions/InletMETADefinitions.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_core/juce_core.h>
 
 #include <atomic>
 
@@ -75,16 +75,5 @@ struct SharedProcessorState : private InletMETADefinitions
     // Message thread only: the help bar's line.
     juce::String helpText;
     int helpType = 0;
-
-    /** What keeps a warning in the help bar: the component that the pointer was over when it came (null if none
-        was), and the time of the last press then.
-    */
-    struct StandingWarning
-    {
-        juce::Component::SafePointer<juce::Component> over;
-        juce::Time lastPress;
-    };
-
-    std::optional<StandingWarning> standingWarning;
 };
 } // namespace Corvanta

@@ -12,7 +12,7 @@ namespace Corvanta
 class HelpComponent : public juce::Component, private juce::Timer
 {
 public:
-    explicit HelpComponent (const SharedProcessorState& state) : sharedState (state)
+    explicit HelpComponent (const SharedProcessorState& state) : sharedState (state), warningRecord (state)
     {
         addAndMakeVisible (hintLabel);
         startTimer (66);
@@ -48,6 +48,7 @@ private:
     }
 
     const SharedProcessorState& sharedState;
+    HelpMessage::WarningRecord warningRecord;
     juce::Label hintLabel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelpComponent)

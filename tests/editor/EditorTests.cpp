@@ -217,6 +217,27 @@ TEST (Editor, TheHelpBarExplainsWhatTheMouseIsOver)
     EXPECT_TRUE (pumpUntil ([&] { return label.findColour (juce::Label::textColourId) == juce::Colours::red; }));
 }
 
+// A host's close button is no press that the framework sees, so only the editor tells the two warnings apart.
+TEST (Editor, AWarningStandsOnlyInTheEditorThatShowedIt)
+{
+    EditorRig rig;
+    const auto helpLine = [&]() -> auto&
+    {
+        return find<juce::Label> (rig.get<HelpComponent>());
+    };
+    const auto isRed = [&] { return helpLine().findColour (juce::Label::textColourId) == juce::Colours::red; };
+
+    rig.mouse.moveTo (rig.get<juce::Button> ("PRST.ID.SVE"));
+    HelpMessage (rig.shared()).postWarning ("Warning: can not save over factory presets.");
+    EXPECT_TRUE (pumpUntil (isRed));
+
+    rig.closeEditor();
+    rig.openEditor();
+    rig.mouse.moveTo (rig.get<juce::Button> ("PRST.ID.SVE"));
+    EXPECT_TRUE (pumpUntil ([&] { return helpLine().getText() == "Save the preset." && ! isRed(); }))
+        << helpLine().getText();
+}
+
 TEST (Editor, TheHelpBarKeepsTheLastHintWhereNothingHasOne)
 {
     EditorRig rig;
