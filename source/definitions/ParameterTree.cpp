@@ -39,17 +39,18 @@ void ParameterTree::requestNewTransaction()
     transactionRequested = true;
 }
 
-// Writing the state sorts the pending edits into the transaction that was requested for them. This may run inside a
-// parameter's callback, where waiting for the lock could deadlock with a restore, which holds it while it notifies
-// the parameters; so it only tries. A save or restore holds the lock for a moment, and writes the edits itself unless
-// they came just after its write.
+// The edits reach the history as the state takes them in, into the transaction that was requested for them. This runs
+// inside a parameter's callback, where waiting for a lock could deadlock with a restore, which holds the locks while it
+// notifies the parameters; so it only tries ours, and writes the nodes itself in place of the framework, whose lock it
+// would have to wait for. No save or restore can run meanwhile, and the framework, finding its nodes up to date,
+// writes them no more. A save or restore that holds the lock writes the edits itself, unless they came just after.
 void ParameterTree::closeRequestedTransaction()
 {
     if (const juce::ScopedTryLock lock (stateLock); lock.isLocked())
-        copyState();
+        writeValuesIntoState (undoManager);
 }
 
-// Runs inside the framework's flush, just before the history sorts the change into a transaction.
+// Runs as the state takes in an edit, just before the history sorts the change into a transaction.
 void ParameterTree::TransactionStarter::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)
 {
     if (owner.transactionRequested.exchange (false))
@@ -162,9 +163,29 @@ void ParameterTree::endOverlongTransaction()
 void ParameterTree::commitWithoutUndo()
 {
     const juce::ScopedLock lock (stateLock);
+    writeValuesIntoState (nullptr);
+}
 
-    for (auto node : state)
-        updateNodeValue (node);
+// Looking up a node's parameter by its id takes most of the time, so each node's value is kept for as long as the
+// state holds that node.
+void ParameterTree::writeValuesIntoState (juce::UndoManager* history)
+{
+    nodeValues.resize ((size_t) state.getNumChildren());
+
+    for (int i = 0; i < state.getNumChildren(); ++i)
+    {
+        auto& [node, raw] = nodeValues[(size_t) i];
+
+        if (node != state.getChild (i))
+        {
+            node = state.getChild (i);
+            raw = getRawParameterValue (node[idProperty].toString());
+        }
+
+        if (raw != nullptr)
+            if (const auto value = raw->load(); ! juce::approximatelyEqual (value, (float) node[valueProperty]))
+                node.setProperty (valueProperty, value, history);
+    }
 }
 
 void ParameterTree::updateNodeValue (juce::ValueTree& node) const

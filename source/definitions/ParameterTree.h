@@ -80,8 +80,10 @@ private:
     void withLatestHistory (const std::function<void (juce::UndoManager&)>& change);
     void completeWithDefaults (juce::ValueTree& root) const;
     void updateNodeValue (juce::ValueTree& node) const;
+    void writeValuesIntoState (juce::UndoManager* history);
 
     juce::CriticalSection stateLock;
+    std::vector<std::pair<juce::ValueTree, const std::atomic<float>*>> nodeValues; // under stateLock
     std::atomic<bool> transactionRequested { false };
     TransactionStarter transactionStarter { *this };
     juce::TimedCallback historyTimer { [this] { endOverlongTransaction(); } };

@@ -178,6 +178,10 @@ TEST (HarshHost, SavesAndRestoresOnAnotherThreadWhileTheEditorIsUsed)
             find<juce::Label> (rig.get<MacroSlider> ("MR_12")).setText (juce::String (i), juce::sendNotificationSync);
             rig.mouse.click (rig.get<Envelop> ("MR_12"));
 
+            // The second, while the first has yet to reach the state, writes it there.
+            for (const auto* toggle : { "G_0BGC.SNAP", "G_0BGC.DIR" })
+                rig.mouse.click (rig.get<juce::Button> (toggle));
+
             if (i % 3 == 2)
             {
                 rig.closeEditor();
