@@ -29,8 +29,12 @@ BezierGraphPreset::BezierGraphPreset (GraphPresetStore& store, ParameterTree& tr
 
 void BezierGraphPreset::buildGraphPresetMenu()
 {
-    // Stepping goes on from the preset that the box shows.
+    // Stepping goes on from the preset that the box shows, and the index follows it where the refill moves it.
+    const auto shownId = presetBox.getSelectedId();
     presetMenu.refill();
+
+    if (presetBox.getSelectedId() != shownId)
+        mirrorIndex();
 }
 
 void BezierGraphPreset::saveGraphPreset (const juce::File& file)
@@ -57,8 +61,14 @@ void BezierGraphPreset::fillMenu()
 
 void BezierGraphPreset::selectId (int id)
 {
-    presetIndex.set ((float) id - 1);
     presetBox.setSelectedId (id, juce::dontSendNotification);
+    mirrorIndex();
+}
+
+void BezierGraphPreset::mirrorIndex()
+{
+    const auto id = presetBox.getSelectedId();
+    presetIndex.set (id != 0 ? (float) id - 1 : (float) noPresetIndex);
 }
 
 void BezierGraphPreset::graphPresetBoxChanged()

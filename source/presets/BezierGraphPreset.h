@@ -29,6 +29,7 @@ private:
     void stepPreset (bool forwards);
     void fillMenu();
     void selectId (int id);
+    void mirrorIndex();
     void graphPresetBoxChanged();
 
     GraphPresetStore& presetStore;

@@ -6,17 +6,69 @@
 
 namespace Corvanta
 {
-/** A preset bar's box. Files come and go while the editor is open, so its bar fills it anew each time it opens. */
+/** A preset bar's box. Files come and go while the editor is open, so its bar fills it anew each time it opens.
+    Choosing an item loads it, so a choice sends a change also when it is the item already shown.
+*/
 class PresetBox : public juce::ComboBox
 {
 public:
+    /** As the framework's, but for the call to onOpen first and for what a choice sends. */
     void showPopup() override
     {
         juce::NullCheckedInvocation::invoke (onOpen);
-        juce::ComboBox::showPopup();
+
+        auto menu = *getRootMenu();
+        const auto shown = getSelectedId();
+
+        for (juce::PopupMenu::MenuItemIterator item (menu, true); item.next();)
+            if (item.getItem().itemID != 0)
+                item.getItem().isTicked = item.getItem().itemID == shown;
+
+        if (menu.getNumItems() == 0)
+            menu.addItem (1, getTextWhenNoChoicesAvailable(), false, false);
+
+        auto& look = getLookAndFeel();
+        menu.setLookAndFeel (&look);
+        menu.showMenuAsync (look.getOptionsForComboBoxPopupMenu (*this, label()),
+                            [box = SafePointer<PresetBox> (this)] (int chosenId)
+                            {
+                                if (box != nullptr)
+                                    box->choose (chosenId);
+                            });
+    }
+
+    /** Names a preset with no item marked, as for one that the menu does not list; an empty name shows none. */
+    void showUnlisted (const juce::String& name)
+    {
+        setSelectedId (0, juce::dontSendNotification);
+        label().setText (name, juce::dontSendNotification);
+        repaint();
     }
 
     std::function<void()> onOpen;
+
+private:
+    void choose (int chosenId)
+    {
+        hidePopup();
+
+        if (chosenId == 0)
+            return;
+
+        // The framework sends no change for the item already shown.
+        if (chosenId == getSelectedId())
+            setSelectedId (0, juce::dontSendNotification);
+
+        setSelectedId (chosenId);
+    }
+
+    /** The framework's label, which holds the box's text: its only child, made anew whenever the look changes. */
+    juce::Label& label()
+    {
+        auto* text = dynamic_cast<juce::Label*> (getChildComponent (0));
+        jassert (text != nullptr);
+        return *text;
+    }
 };
 
 /** The menu of a preset bar's box: a sub-menu for each category and one for the loose presets.
@@ -26,7 +78,7 @@ public:
 class PresetMenu
 {
 public:
-    PresetMenu (juce::ComboBox& menuBox, const PresetLibrary& presetLibrary) : box (menuBox), library (presetLibrary) {}
+    PresetMenu (PresetBox& menuBox, const PresetLibrary& presetLibrary) : box (menuBox), library (presetLibrary) {}
 
     /** Adds the items to the box, which the bar has cleared. */
     void fill()
@@ -52,41 +104,44 @@ public:
         addSubMenu ("Misc.", {});
     }
 
-    /** Lists the folders as they are now, without a change notification. The entry that the box showed stays marked
-        while it is still there.
+    /** Lists the folders as they are now, without a change notification. The box goes on naming the preset that
+        it named: marked where the menu still lists it, unmarked where it no longer does.
     */
     void refill()
     {
-        const auto shown = box.getSelectedId() - 1;
-        const auto kept = juce::isPositiveAndBelow (shown, (int) presets.size()) ? presets[(size_t) shown]
-                                                                                 : PresetLibrary::Preset();
+        const auto shownId = box.getSelectedId();
+        const auto kept = juce::isPositiveAndBelow (shownId - 1, (int) presets.size())
+                              ? Named { presets[(size_t) shownId - 1].file.getFileNameWithoutExtension(),
+                                        presets[(size_t) shownId - 1].category }
+                              : (box.getText() == unlisted.name ? unlisted : Named());
         box.clear (juce::dontSendNotification);
         fill();
+        show (kept, shownId - 1, juce::dontSendNotification);
+    }
 
-        const auto index = kept.file != juce::File()
-                               ? indexOfPreset (presets, kept.file.getFileNameWithoutExtension(), kept.category, shown)
-                               : -1;
-        box.setSelectedId (index + 1, juce::dontSendNotification);
+    /** Marks the item of this preset, the one that the box shows winning where several match, or else names it
+        with no item marked. Gives its item, or 0.
+    */
+    int show (const juce::String& name, const std::optional<juce::String>& category,
+              juce::NotificationType notification)
+    {
+        return show ({ name, category }, box.getSelectedId() - 1, notification);
     }
 
     /** The file of an item, or File() for id 0. */
     juce::File fileOf (int itemId) const
     {
         return juce::isPositiveAndBelow (itemId - 1, (int) presets.size()) ? presets[(size_t) itemId - 1].file
-                                                                          : juce::File();
-    }
-
-    /** The item of this preset, 0 if there is none. The one that the box shows wins where it matches. */
-    int idOf (const juce::String& name, const std::optional<juce::String>& category) const
-    {
-        return indexOfPreset (presets, name, category, box.getSelectedId() - 1) + 1;
+                                                                           : juce::File();
     }
 
     /** The item of this file, 0 if the menu does not list it. */
     int idOf (const juce::File& file) const
     {
         const auto category = library.categoryOf (file);
-        return category.has_value() ? idOf (file.getFileNameWithoutExtension(), category) : 0;
+        return category.has_value()
+                   ? indexOfPreset (presets, file.getFileNameWithoutExtension(), category, box.getSelectedId() - 1) + 1
+                   : 0;
     }
 
     /** From the item that the box shows, or from none, loads the presets after or before it in turn, wrapping
@@ -105,8 +160,32 @@ public:
     }
 
 private:
-    juce::ComboBox& box;
+    /** A preset as the box names it. Without a category any will do, as for PresetLibrary::Preset::is(). */
+    struct Named
+    {
+        juce::String name;
+        std::optional<juce::String> category;
+    };
+
+    int show (const Named& preset, int preferredIndex, juce::NotificationType notification)
+    {
+        const auto id =
+            preset.name.isNotEmpty() ? indexOfPreset (presets, preset.name, preset.category, preferredIndex) + 1 : 0;
+
+        if (id == 0)
+            box.showUnlisted (preset.name);
+        else if (id != box.getSelectedId())
+            box.setSelectedId (id, notification);
+
+        unlisted = id == 0 ? preset : Named();
+        return id;
+    }
+
+    PresetBox& box;
     const PresetLibrary& library;
     std::vector<PresetLibrary::Preset> presets;
+
+    /** What the box names though the menu does not list it, so that it is marked again if its file comes back. */
+    Named unlisted;
 };
 } // namespace Corvanta

@@ -104,10 +104,7 @@ void PresetsContainer::buildPresetMenu (bool arm)
 void PresetsContainer::showCurrentPreset (juce::NotificationType notification)
 {
     // By the menu's own list, since the folders may have changed since it was built.
-    const auto id = presetMenu.idOf (presetManager.getCurrentPresetName(), presetManager.getCurrentPresetCategory());
-
-    if (id != presetBox.getSelectedId())
-        presetBox.setSelectedId (id, id != 0 ? notification : juce::dontSendNotification);
+    presetMenu.show (presetManager.getCurrentPresetName(), presetManager.getCurrentPresetCategory(), notification);
 }
 
 void PresetsContainer::stepPreset (bool forwards)

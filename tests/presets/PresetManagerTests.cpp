@@ -187,12 +187,16 @@ struct PresetBarKind
     juce::String ids, folder, extension;
     std::function<juce::String (float)> file;
     juce::String parameter;
+
+    /** The parameter that mirrors the place of the entry shown, which only the graph bars have. */
+    juce::String index;
 };
 
 const PresetBarKind presetBarKinds[] {
-    { "PRST.ID.", "PluginPresets/", ".vrl", presetWithCutoff, filterCutoff },
+    { "PRST.ID.", "PluginPresets/", ".vrl", presetWithCutoff, filterCutoff, {} },
     { "G_0GRPH.PRST.ID.", "GraphPresets/", ".grph",
-      [] (float y) { return graphPresetWith (R"(["P00_", [0, )" + juce::String (y) + ", 0.5, 1]]"); }, "G_0P00_.Y" },
+      [] (float y) { return graphPresetWith (R"(["P00_", [0, )" + juce::String (y) + ", 0.5, 1]]"); }, "G_0P00_.Y",
+      "G_0BGC.PREST.SLCT" },
 };
 
 void choose (EditorRig& rig, juce::ComboBox& box, int id)
@@ -267,21 +271,103 @@ TEST (PresetBar, ItsMenuListsWhatIsOnDiskWhenItOpens)
         auto& box = rig.get<juce::ComboBox> (kind.ids + "LST");
         choose (rig, box, 2);
 
-        // Meanwhile, in a file manager.
+        // Meanwhile, in a file manager. B moves from the second entry to the third.
         userFile (kind.folder + "Old/A" + kind.extension).deleteFile();
         put (userFile (kind.folder + "New/C" + kind.extension), kind.file (0.75f));
+        put (userFile (kind.folder + "New/D" + kind.extension), kind.file (1.0f));
         userFile (kind.folder + "Empty").createDirectory();
 
         rig.mouse.click (box);
         auto* menu = waitForModal();
-        EXPECT_EQ (listOf (box), "Empty:  | New: C | Old: B | Misc.: ") << kind.ids;
-        EXPECT_EQ (box.getSelectedId(), 2) << kind.ids << " marks the preset that is loaded";
+        EXPECT_EQ (listOf (box), "Empty:  | New: C, D | Old: B | Misc.: ") << kind.ids;
+        EXPECT_EQ (box.getSelectedId(), 3) << kind.ids << " marks the preset that is loaded";
         EXPECT_EQ (box.getText(), "B") << kind.ids;
+
+        if (kind.index.isNotEmpty())
+        {
+            EXPECT_EQ (rig.getParameter (kind.index), 2.0f);
+        }
 
         menu->exitModalState (1);
         pump (100);
         EXPECT_EQ (box.getText(), "C") << kind.ids;
         EXPECT_EQ (rig.getParameter (kind.parameter), 0.75f) << kind.ids;
+    }
+}
+
+TEST (PresetBar, ChoosingThePresetThatItShowsLoadsItAgain)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        put (userFile (kind.folder + "Lead" + kind.extension), kind.file (0.25f));
+        put (userFile (kind.folder + "Pad" + kind.extension), kind.file (0.5f));
+
+        EditorRig rig;
+        auto& box = rig.get<juce::ComboBox> (kind.ids + "LST");
+        choose (rig, box, 2);
+        rig.setParameter (kind.parameter, 0.75);
+
+        choose (rig, box, 2);
+        EXPECT_EQ (rig.getParameter (kind.parameter), 0.5f) << kind.ids;
+        EXPECT_EQ (box.getSelectedId(), 2) << kind.ids;
+        EXPECT_EQ (box.getText(), "Pad") << kind.ids;
+    }
+}
+
+TEST (PresetBar, GoesOnNamingTheLoadedPresetWhenItsFileHasGone)
+{
+    for (const auto& kind : presetBarKinds)
+    {
+        const auto pad = userFile (kind.folder + "Keys/Pad" + kind.extension);
+        put (pad, kind.file (0.25f));
+        put (userFile (kind.folder + "Strings/Pad" + kind.extension), kind.file (0.5f));
+        put (userFile (kind.folder + "Lead" + kind.extension), kind.file (0.75f));
+
+        EditorRig rig;
+        const auto box = [&]() -> juce::ComboBox& { return rig.get<juce::ComboBox> (kind.ids + "LST"); };
+        const auto openAndClose = [&]
+        {
+            rig.mouse.click (box());
+            waitForModal()->exitModalState (0);
+            pump (100);
+        };
+
+        EXPECT_EQ (box().getText(), "") << kind.ids << " shows the look's default until a preset is loaded";
+        choose (rig, box(), 1);
+        pad.deleteFile();
+
+        // The other file of that name is not the one that was loaded.
+        openAndClose();
+        EXPECT_EQ (listOf (box()), "Keys:  | Strings: Pad | Misc.: Lead") << kind.ids;
+        EXPECT_EQ (box().getSelectedId(), 0) << kind.ids << " marks nothing";
+        EXPECT_EQ (box().getText(), "Pad") << kind.ids;
+        EXPECT_EQ (rig.getParameter (kind.parameter), 0.25f) << kind.ids;
+
+        if (kind.index.isNotEmpty())
+        {
+            EXPECT_EQ (rig.getParameter (kind.index), 10000.0f) << "the default, that of no preset";
+        }
+
+        // The plug-in's preset is a part of the project, which may be opened once its file has gone.
+        if (kind.index.isEmpty())
+        {
+            rig.closeEditor();
+            rig.openEditor();
+            pump (50);
+            EXPECT_EQ (box().getSelectedId(), 0);
+            EXPECT_EQ (box().getText(), "Pad");
+        }
+
+        // Back from the bin.
+        put (pad, kind.file (0.25f));
+        openAndClose();
+        EXPECT_EQ (box().getSelectedId(), 1) << kind.ids;
+        EXPECT_EQ (box().getText(), "Pad") << kind.ids;
+
+        if (kind.index.isNotEmpty())
+        {
+            EXPECT_EQ (rig.getParameter (kind.index), 0.0f);
+        }
     }
 }
 
