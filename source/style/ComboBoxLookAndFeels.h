@@ -6,6 +6,8 @@ namespace Corvanta
 {
 /** What all the combo boxes have in common. The box's own label is never given a size, so the look
     paints the whole face, and its menu takes its font and indent from the box that was painted last.
+    A menu is as wide as its items' texts need in the font that draws them, but no wider than the room that the
+    editor leaves beside what it opens from; a text that does not fit ends in an ellipsis inside its item.
 */
 class ComboBoxLookAndFeel : public juce::LookAndFeel_V4, protected SillyColors
 {
@@ -20,6 +22,8 @@ public:
                             const juce::Colour*) final;
     void drawPopupMenuSectionHeader (juce::Graphics&, const juce::Rectangle<int>&, const juce::String& name) override;
     juce::Font getPopupMenuFont() override;
+    void getIdealPopupMenuItemSizeWithOptions (const juce::String& text, bool isSeparator, int standardHeight,
+                                               int& width, int& height, const juce::PopupMenu::Options&) override;
 
 protected:
     struct Item
@@ -31,10 +35,13 @@ protected:
 
     virtual void drawFace (juce::Graphics&, juce::ComboBox&, bool isButtonDown) = 0;
     virtual void drawItem (juce::Graphics&, const Item&);
+    virtual juce::Font itemFont (int itemHeight);
+    virtual juce::Rectangle<int> textArea (juce::Rectangle<int> itemArea) const;
 
     void drawItemText (juce::Graphics&, const Item&, juce::Colour);
     void drawIcon (juce::Graphics&, juce::ComboBox&, const juce::Path&, const IconColours&) const;
     static void drawHighlight (juce::Graphics&, const Item&);
+    static int fillInset (juce::Rectangle<int> itemArea);
 
     static inline const juce::Colour menuTextColour { 0xff262626 };
     juce::Rectangle<int> boxArea;
@@ -103,6 +110,8 @@ class Combobox_graph_preset_menu_lnf : public ComboBoxLookAndFeel
 {
     void drawFace (juce::Graphics&, juce::ComboBox&, bool isButtonDown) override;
     void drawItem (juce::Graphics&, const Item&) override;
+    juce::Font itemFont (int itemHeight) override;
+    juce::Rectangle<int> textArea (juce::Rectangle<int> itemArea) const override;
 
     juce::Path iconPath = Icons::folder();
 };

@@ -29,18 +29,23 @@ std::vector<uint16_t> glyphsDrawnBy (juce::Component& component)
     return recorder.glyphs;
 }
 
+struct OpenMenus
+{
+    juce::Component &menu, &subMenu;
+};
+
 /** Opens the box's menu, whose only item is the sub-menu of the loose presets, and then that sub-menu. */
-juce::Component& openLoosePresets (EditorRig& rig, juce::ComboBox& box)
+OpenMenus openLoosePresets (EditorRig& rig, juce::ComboBox& box)
 {
     rig.mouse.click (box);
-    const auto& menu = *waitForModal();
+    auto& menu = *waitForModal();
     auto& desktop = juce::Desktop::getInstance();
     const auto windows = desktop.getNumComponents();
 
     // A menu follows the pointer itself, not the events.
     juce::Desktop::setMousePosition (menu.getScreenBounds().getCentre());
     pumpUntil ([&] { return desktop.getNumComponents() > windows; });
-    return *desktop.getComponent (desktop.getNumComponents() - 1);
+    return { menu, *desktop.getComponent (desktop.getNumComponents() - 1) };
 }
 } // namespace
 
@@ -52,8 +57,8 @@ TEST (PresetNames, ShowTheirCharactersAlsoWhereTheyAreShortened)
     {
         const char* box;
         juce::String file, contents;
-        // The plug-in bar's menu is as wide as its longest name. The graph bar's box is an icon, and its menu
-        // draws in a larger font than the one it was measured with.
+        // Where the long name is sure to be shortened: the plug-in bar's box is narrower than it, and the graph
+        // bar's box is an icon, and its menu is narrower than the name.
         const char* shortensIn;
     } bars[] {
         { "PRST.ID.LST", "PluginPresets/%.vrl", presetWithCutoff (0.25f), "box" },
@@ -71,7 +76,7 @@ TEST (PresetNames, ShowTheirCharactersAlsoWhereTheyAreShortened)
             auto& box = rig.get<juce::ComboBox> (bar.box);
             box.setSelectedId (1, juce::dontSendNotification);
 
-            auto& subMenu = openLoosePresets (rig, box);
+            auto& subMenu = openLoosePresets (rig, box).subMenu;
             const std::map<juce::String, std::vector<uint16_t>> places { { "box", glyphsDrawnBy (box) },
                                                                          { "menu", glyphsDrawnBy (subMenu) } };
             juce::Component::getCurrentlyModalComponent()->exitModalState (0);
@@ -87,4 +92,43 @@ TEST (PresetNames, ShowTheirCharactersAlsoWhereTheyAreShortened)
             preset.deleteFile();
         }
     }
+}
+
+// A sub-menu of long names stands beside its parent, within the editor, at the first size and at a larger one.
+TEST (PresetNames, LongOnesKeepTheirMenuBesideItsParentInTheEditor)
+{
+    const struct
+    {
+        const char* box;
+        juce::String file;
+    } bars[] { { "PRST.ID.LST", "PluginPresets/%.vrl" }, { "G_0GRPH.PRST.ID.LST", "GraphPresets/%.grph" } };
+    const auto seasons = juce::String::fromUTF8 ("\xe6\x98\xa5\xe5\xa4\x8f\xe7\xa7\x8b\xe5\x86\xac");
+    std::vector<juce::File> presets;
+
+    for (const auto& bar : bars)
+        for (const auto& name : { juce::String::repeatedString ("Slowly sweeping phaser, ", 5),
+                                  juce::String::repeatedString (seasons, 15) })
+            put (presets.emplace_back (userFile (bar.file.replace ("%", name))), {});
+
+    for (const auto& bar : bars)
+    {
+        for (const auto size : { juce::Point (735, 454), juce::Point (1134, 700) })
+        {
+            EditorRig rig;
+            rig.editor().setSize (size.x, size.y);
+            pump (50);
+
+            const auto menus = openLoosePresets (rig, rig.get<juce::ComboBox> (bar.box));
+            const auto editor = rig.editor().getScreenBounds();
+            const auto menu = menus.menu.getScreenBounds(), subMenu = menus.subMenu.getScreenBounds();
+            juce::Component::getCurrentlyModalComponent()->exitModalState (0);
+
+            EXPECT_FALSE (subMenu.intersects (menu)) << bar.box << " at " << size.x;
+            EXPECT_TRUE (editor.getHorizontalRange().contains (subMenu.getHorizontalRange()))
+                << bar.box << " at " << size.x << ": " << subMenu.toString() << " in " << editor.toString();
+        }
+    }
+
+    for (const auto& preset : presets)
+        preset.deleteFile();
 }
