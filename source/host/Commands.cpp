@@ -112,6 +112,17 @@ std::unique_ptr<juce::AudioFormatReader> openWave (const juce::File& file)
     if (reader->sampleRate < 1000.0 || reader->sampleRate > 1.0e6)
         fail (file.getFullPathName() + " has an unusable sample rate");
 
+    // The reader plays silence for what a file cut short lacks; mapped, the file shows the samples that it holds.
+    if (reader->lengthInSamples > 0)
+    {
+        const std::unique_ptr<juce::MemoryMappedAudioFormatReader> mapped (
+            juce::WavAudioFormat().createMemoryMappedReader (file));
+
+        if (mapped == nullptr || ! mapped->mapEntireFile()
+            || mapped->getMappedSection().getLength() < reader->lengthInSamples)
+            fail (file.getFullPathName() + " is damaged: it holds less audio than its header says");
+    }
+
     return reader;
 }
 

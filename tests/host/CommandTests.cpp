@@ -53,11 +53,20 @@ TEST_F (Command, AMistakeGetsOneLineAndTouchesNoFile)
 {
     homeFile ("out.wav").replaceWithText ("precious");
 
+    // Their headers still claim all two seconds.
+    juce::MemoryBlock wave;
+    homeFile ("in.wav").loadFileAsData (wave);
+    homeFile ("cut.wav").replaceWithData (wave.getData(), 1000);
+    homeFile ("short.wav").replaceWithData (wave.getData(), wave.getSize() - 1);
+    const auto numFiles = homeFile ({}).getNumberOfChildFiles (juce::File::findFiles);
+
     for (const auto& [line, complaint] : {
              std::pair ("", "--help"),
              { "render ~/in.wav", "2 file names" },
              { "render ~/missing.wav ~/out.wav", "missing.wav" },
              { "render ~/out.wav ~/out.wav", "cannot read a WAV" },
+             { "render ~/cut.wav ~/out.wav", "cut.wav is damaged" },
+             { "render ~/short.wav ~/out.wav", "short.wav is damaged" },
              { "render ~/in.wav ~/missing/out.wav", "cannot write" },
              { "render ~/in.wav ~/out.wav --loud", "unknown option" },
              { "render ~/in.wav ~/out.wav --tempo", "needs a value" },
@@ -75,7 +84,7 @@ TEST_F (Command, AMistakeGetsOneLineAndTouchesNoFile)
         EXPECT_NE (errors.str().find (complaint), std::string::npos) << errors.str();
         EXPECT_EQ (std::ranges::count (errors.str(), '\n'), 1) << line;
         EXPECT_EQ (homeFile ("out.wav").loadFileAsString(), "precious");
-        EXPECT_EQ (homeFile ({}).getNumberOfChildFiles (juce::File::findFiles), 2);
+        EXPECT_EQ (homeFile ({}).getNumberOfChildFiles (juce::File::findFiles), numFiles);
     }
 }
 
