@@ -30,6 +30,8 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Para
                                                            &filterContainer, &footerContainer })
         addAndMakeVisible (panel);
 
+    addMouseListener (this, true);
+
     // Otherwise a newly opened window would hand the keys to its first menu, whose arrows change the sound.
     setWantsKeyboardFocus (true);
 
@@ -100,6 +102,46 @@ void TemplateProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
         const auto area = getPanelArea();
         audioProcessor.saveEditorSize (area.getWidth(), area.getHeight());
     }
+}
+
+void TemplateProcessorEditor::mouseDown (const juce::MouseEvent&)
+{
+    keepFocusOfClick();
+}
+
+void TemplateProcessorEditor::mouseDoubleClick (const juce::MouseEvent&)
+{
+    keepFocusOfClick();
+}
+
+// Some window managers take the focus from an embedded window at each click, and when it comes back, the framework
+// hands it to whatever held it before the click. In Ardour, a macro's name field, a type's arrows and the editor itself
+// would then never keep the keys. So once the click's events are handled, what the click focused takes the focus
+// again, unless it has gone to another window meanwhile.
+void TemplateProcessorEditor::keepFocusOfClick()
+{
+    const juce::Component::SafePointer<juce::Component> chosen (getCurrentlyFocusedComponent());
+
+    if (chosen == nullptr || ! holds (*chosen))
+        return;
+
+    juce::MessageManager::callAsync (
+        [editor = juce::Component::SafePointer<TemplateProcessorEditor> (this), chosen]
+        {
+            if (editor == nullptr || chosen == nullptr || chosen->hasKeyboardFocus (false))
+                return;
+
+            const auto* peer = editor->getPeer();
+            const auto* now = getCurrentlyFocusedComponent();
+
+            if (peer != nullptr && peer->isFocused() && (now == nullptr || editor->holds (*now)))
+                chosen->grabKeyboardFocus();
+        });
+}
+
+bool TemplateProcessorEditor::holds (const juce::Component& c) const
+{
+    return &c == this || isParentOf (&c);
 }
 
 bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)

@@ -22,10 +22,14 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDoubleClick (const juce::MouseEvent&) override;
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     juce::Rectangle<int> getPanelArea() const;
+    void keepFocusOfClick();
+    bool holds (const juce::Component&) const;
 
     Corvanta::UIAssetTable assetTable;
     TemplateProcessor& audioProcessor;
