@@ -128,7 +128,8 @@ void TemplateProcessorEditor::keepFocusOfClick()
     juce::MessageManager::callAsync (
         [editor = juce::Component::SafePointer<TemplateProcessorEditor> (this), chosen]
         {
-            if (editor == nullptr || chosen == nullptr || chosen->hasKeyboardFocus (false))
+            // A click may also have hidden what it focused, as a click on the rack hides the graph shown before.
+            if (editor == nullptr || chosen == nullptr || chosen->hasKeyboardFocus (false) || ! chosen->isShowing())
                 return;
 
             const auto* peer = editor->getPeer();
