@@ -128,7 +128,7 @@ void TemplateProcessorEditor::keepFocusOfClick()
     juce::MessageManager::callAsync (
         [editor = juce::Component::SafePointer<TemplateProcessorEditor> (this), chosen]
         {
-            // A click may also have hidden what it focused, as a click on the rack hides the graph shown before.
+            // By then the click may have hidden what holds the focus: a click on the rack puts away the graph shown.
             if (editor == nullptr || chosen == nullptr || chosen->hasKeyboardFocus (false) || ! chosen->isShowing())
                 return;
 
