@@ -6,6 +6,14 @@ namespace Corvanta
 {
 static constexpr auto stateType = "valuetree";
 
+// Sets a parameter's node to the parameter's value, where the two differ.
+static void writeValue (juce::ValueTree& node, const std::atomic<float>& value, juce::UndoManager* history)
+{
+    if (const auto current = value.load();
+        ! juce::approximatelyEqual (current, (float) node[ParameterTree::valueProperty]))
+        node.setProperty (ParameterTree::valueProperty, current, history);
+}
+
 ParameterTree::ParameterTree (juce::AudioProcessor& owner, juce::UndoManager& history, ParameterLayout layout)
     : AudioProcessorValueTreeState (owner, &history, stateType, std::move (layout))
 {
@@ -183,15 +191,13 @@ void ParameterTree::writeValuesIntoState (juce::UndoManager* history)
         }
 
         if (raw != nullptr)
-            if (const auto value = raw->load(); ! juce::approximatelyEqual (value, (float) node[valueProperty]))
-                node.setProperty (valueProperty, value, history);
+            writeValue (node, *raw, history);
     }
 }
 
 void ParameterTree::updateNodeValue (juce::ValueTree& node) const
 {
     if (const auto* raw = getRawParameterValue (node[idProperty].toString()))
-        if (const auto value = raw->load(); ! juce::approximatelyEqual (value, (float) node[valueProperty]))
-            node.setProperty (valueProperty, value, nullptr);
+        writeValue (node, *raw, nullptr);
 }
 } // namespace Corvanta
