@@ -60,6 +60,7 @@ void MacroSlider::loadMacroLabel()
 void MacroSlider::storeMacroLabel()
 {
     tree.withState ([this] (auto& root) { tree.setNodeProperty (labelNodeOf (root), labelKey, label.getText()); });
+    tree.tellHostOfLastingChange();
 }
 
 void MacroSlider::mouseEnter (const juce::MouseEvent& event)

@@ -6,13 +6,43 @@ namespace Corvanta
 {
 static constexpr auto stateType = "valuetree";
 
+namespace
+{
+/** While it lives, the framework does not hear of changes to the state.
+
+    At every change of a parameter's node, the framework sets the parameter from the node, and tells the host where
+    the two differ. Where we write a parameter's value into its node, the audio thread may since have given it a newer
+    one, which the framework would then take back. So it does not listen meanwhile, as it does not while it writes the
+    nodes itself. Nor, while we write some other property of a node, does it set the parameter from a node that may
+    lag behind it. */
+class UnheardByFramework
+{
+public:
+    // The framework listens through a private base, which only a cast of this kind may name.
+    explicit UnheardByFramework (juce::AudioProcessorValueTreeState& tree)
+        : state (tree.state),
+          framework ((juce::ValueTree::Listener*) &tree)
+    {
+        state.removeListener (framework);
+    }
+
+    ~UnheardByFramework() { state.addListener (framework); }
+
+private:
+    juce::ValueTree& state;
+    juce::ValueTree::Listener* const framework;
+
+    JUCE_DECLARE_NON_COPYABLE (UnheardByFramework)
+};
+
 // Sets a parameter's node to the parameter's value, where the two differ.
-static void writeValue (juce::ValueTree& node, const std::atomic<float>& value, juce::UndoManager* history)
+void writeValue (juce::ValueTree& node, const std::atomic<float>& value, juce::UndoManager* history)
 {
     if (const auto current = value.load();
         ! juce::approximatelyEqual (current, (float) node[ParameterTree::valueProperty]))
         node.setProperty (ParameterTree::valueProperty, current, history);
 }
+} // namespace
 
 ParameterTree::ParameterTree (juce::AudioProcessor& owner, juce::UndoManager& history, ParameterLayout layout)
     : AudioProcessorValueTreeState (owner, &history, stateType, std::move (layout))
@@ -40,25 +70,29 @@ void ParameterTree::parameterGestureChanged (int, bool gestureIsStarting)
 
 void ParameterTree::requestNewTransaction()
 {
-    // A request still pending means that the last gesture's edits, if it made any, are not in the state yet.
-    if (transactionRequested.load() && juce::MessageManager::existsAndIsCurrentThread())
-        closeRequestedTransaction();
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        writePendingEdits();
 
     transactionRequested = true;
 }
 
-// The edits reach the history as the state takes them in, into the transaction that was requested for them. This runs
-// inside a parameter's callback, where waiting for a lock could deadlock with a restore, which holds the locks while it
-// notifies the parameters; so it only tries ours, and writes the nodes itself in place of the framework, whose lock it
-// would have to wait for. No save or restore can run meanwhile, and the framework, finding its nodes up to date,
-// writes them no more. A save or restore that holds the lock writes the edits itself, unless they came just after.
-void ParameterTree::closeRequestedTransaction()
+// The edits reach the history as the state takes them in, into the transaction that was requested for them, or into
+// the one that a change without undo has begun in the meantime. Whatever has taken in part of them, the rest are
+// written now, so that they go there too and not into the next gesture's transaction. This runs inside a parameter's
+// callback, where waiting for a lock could deadlock with a restore, which holds the locks while it notifies the
+// parameters; so it only tries ours, and writes the nodes itself in place of the framework, whose lock it would have
+// to wait for. No save or restore can run meanwhile, and the framework, finding its nodes up to date, writes them no
+// more. A save or restore that holds the lock writes the edits itself, unless they came just after.
+void ParameterTree::writePendingEdits()
 {
+    if (! editsPending.load (std::memory_order_relaxed))
+        return;
+
     if (const juce::ScopedTryLock lock (stateLock); lock.isLocked())
         writeValuesIntoState (undoManager);
 }
 
-// Runs as the state takes in an edit, just before the history sorts the change into a transaction.
+// Runs at every change of the state, just before the history, if the change is one for it, sorts it into a transaction.
 void ParameterTree::TransactionStarter::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)
 {
     if (owner.transactionRequested.exchange (false))
@@ -128,10 +162,13 @@ void ParameterTree::setRootProperty (const juce::Identifier& name, const juce::v
 void ParameterTree::setNodeProperty (juce::ValueTree node, const juce::Identifier& name, const juce::var& value)
 {
     const juce::ScopedLock lock (stateLock);
-
-    // Any change of a node sets its parameter from it, and the node may lag by half a second.
-    updateNodeValue (node);
+    const UnheardByFramework unheard (*this);
     node.setProperty (name, value, nullptr);
+}
+
+void ParameterTree::tellHostOfLastingChange()
+{
+    processor.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails().withNonParameterStateChanged (true));
 }
 
 void ParameterTree::undo()
@@ -178,6 +215,9 @@ void ParameterTree::commitWithoutUndo()
 // state holds that node.
 void ParameterTree::writeValuesIntoState (juce::UndoManager* history)
 {
+    // An edit that comes from now on may be missed by this pass, and is pending again.
+    editsPending.store (false, std::memory_order_relaxed);
+    const UnheardByFramework unheard (*this);
     nodeValues.resize ((size_t) state.getNumChildren());
 
     for (int i = 0; i < state.getNumChildren(); ++i)
@@ -195,9 +235,4 @@ void ParameterTree::writeValuesIntoState (juce::UndoManager* history)
     }
 }
 
-void ParameterTree::updateNodeValue (juce::ValueTree& node) const
-{
-    if (const auto* raw = getRawParameterValue (node[idProperty].toString()))
-        writeValue (node, *raw, nullptr);
-}
 } // namespace Corvanta

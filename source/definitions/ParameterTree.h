@@ -13,9 +13,14 @@ namespace Corvanta
     A save or a restore records the latest edits in the undo history, on the host's thread. So no
     one else touches the history unlocked: a gesture only asks for a new transaction, and whoever
     next changes the state starts it, under the locks that it holds. Controls therefore attach
-    through ControlAttachment, which leaves the history out. Edits reach the state only at its next
-    write, up to half a second later, so a gesture that begins before then first writes those of
-    the last one, which would otherwise share its transaction.
+    through ControlAttachment, which leaves the history out.
+
+    Edits reach the state only at its next write, up to half a second later, and the requested
+    transaction starts at the first change of the state, with or without undo, which may come before
+    them. So a gesture that begins while any edit has yet to be written writes the edits first, into
+    the last gesture's transaction, which the new one's would otherwise share. These writes, like the
+    framework's own, go unheard by the framework, so that a value that the host has set meanwhile is
+    not set back to the one that was written.
 */
 class ParameterTree : public juce::AudioProcessorValueTreeState,
                       public juce::ChangeBroadcaster,
@@ -46,9 +51,13 @@ public:
     /** Message thread. Sets an extra property of a parameter's node, without undo, leaving the parameter as it is. */
     void setNodeProperty (juce::ValueTree node, const juce::Identifier& name, const juce::var& value);
 
+    /** Message thread. Tells the host that the user has changed what the state keeps besides the parameters, of
+        which it hears nothing else, so that it knows the project needs saving. */
+    void tellHostOfLastingChange();
+
     /** Any thread, and called by every parameter's gesture. The next change of the state starts a new undo
-        transaction. On the message thread, edits made since the last request are written first, so that they
-        keep a transaction of their own. */
+        transaction. On the message thread, edits that have yet to reach the state are written first, into the
+        transaction of the gesture that made them. */
     void requestNewTransaction();
 
     /** Message thread. Takes back the last edit. */
@@ -73,18 +82,20 @@ private:
         ParameterTree& owner;
     };
 
-    void parameterValueChanged (int, float) override {}
+    void parameterValueChanged (int, float) override { editsPending.store (true, std::memory_order_relaxed); }
     void parameterGestureChanged (int, bool gestureIsStarting) override;
     void endOverlongTransaction();
-    void closeRequestedTransaction();
+    void writePendingEdits();
     void withLatestHistory (const std::function<void (juce::UndoManager&)>& change);
     void completeWithDefaults (juce::ValueTree& root) const;
-    void updateNodeValue (juce::ValueTree& node) const;
     void writeValuesIntoState (juce::UndoManager* history);
 
     juce::CriticalSection stateLock;
     std::vector<std::pair<juce::ValueTree, const std::atomic<float>*>> nodeValues; // under stateLock
     std::atomic<bool> transactionRequested { false };
+
+    // Set at every change of a parameter, on any thread; cleared as the editor's thread writes them all into the state.
+    std::atomic<bool> editsPending { false };
     TransactionStarter transactionStarter { *this };
     juce::TimedCallback historyTimer { [this] { endOverlongTransaction(); } };
 };

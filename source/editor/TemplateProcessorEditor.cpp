@@ -40,6 +40,7 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Para
              juce::jlimit (minHeight, minHeight * maxScale, owner.getSavedEditorHeight()));
     setResizeLimits (minWidth, minHeight, minWidth * maxScale, minHeight * maxScale);
     setResizable (true, true);
+    isOpen = true;
 }
 
 TemplateProcessorEditor::~TemplateProcessorEditor()
@@ -91,7 +92,9 @@ void TemplateProcessorEditor::resized()
                                       rounded (0.75f, w), rounded (0.055f, h) },
                                     area.getBottom());
 
-    audioProcessor.saveEditorSize (w, h);
+    // Opening corrects a size that does not fit, and that is no change of the user's.
+    if (audioProcessor.saveEditorSize (w, h) && isOpen)
+        parameters.tellHostOfLastingChange();
 }
 
 // A preset replaces the whole state and holds no size, and loading one should not forget the window's.

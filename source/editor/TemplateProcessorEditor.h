@@ -41,5 +41,7 @@ private:
     Corvanta::FilterContainerComponent filterContainer;
     Corvanta::FooterContainerComponent footerContainer;
 
+    bool isOpen = false;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TemplateProcessorEditor)
 };

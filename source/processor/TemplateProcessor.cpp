@@ -189,11 +189,17 @@ bool TemplateProcessor::hasSavedEditorSize()
     return parameters.withState ([] (auto& root) { return editorSizeOf (root).hasProperty ("width"); });
 }
 
-void TemplateProcessor::saveEditorSize (int width, int height)
+bool TemplateProcessor::saveEditorSize (int width, int height)
 {
-    parameters.withState (
+    return parameters.withState (
         [=] (auto& root)
-        { editorSizeOf (root).setProperty ("width", width, nullptr).setProperty ("height", height, nullptr); });
+        {
+            auto size = editorSizeOf (root);
+            const auto replaced =
+                size.hasProperty ("width") && ((int) size["width"] != width || (int) size["height"] != height);
+            size.setProperty ("width", width, nullptr).setProperty ("height", height, nullptr);
+            return replaced;
+        });
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -42,7 +42,8 @@ public:
     int getSavedEditorWidth();
     int getSavedEditorHeight();
     bool hasSavedEditorSize();
-    void saveEditorSize (int width, int height);
+    /** Returns whether this replaced another size. */
+    bool saveEditorSize (int width, int height);
 
     Corvanta::ParameterTree& getParameterTree() noexcept { return parameters; }
     Corvanta::SharedProcessorState& getSharedState() noexcept { return sharedState; }

@@ -89,6 +89,76 @@ TEST (Editor, ResizesByItsCornerAndRemembers)
     EXPECT_EQ (rig.editor().getLocalBounds().toString(), "0 0 980 605");
 }
 
+// What a host hears as "the project needs saving": a change of the state that no parameter shows.
+struct ProjectChanges : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        count += details.nonParameterStateChanged ? 1 : 0;
+    }
+
+    int count = 0;
+};
+
+TEST (Editor, TellsTheHostOfARenameOrAResizeAndOfNothingElseOutsideTheParameters)
+{
+    put (userFile ("PluginPresets/Labels.vrl"),
+         "<valuetree><PARAM id='A.HDR.VLM' value='0' M2.LBL='Bass'/></valuetree>");
+    juce::Desktop::setMousePosition ({});
+    Rig rig;
+    ProjectChanges changes;
+    rig.getProcessor().addListener (&changes);
+    Mouse mouse;
+    const auto label = [&]() -> juce::Label&
+    { return find<juce::Label> (find<MacroSlider> (rig.openEditor().getEditor(), "MR_13")); };
+    const auto rename = [&] (const juce::String& name)
+    {
+        mouse.doubleClick (label(), centreOf (label()));
+        auto* field = label().getCurrentTextEditor();
+        ASSERT_NE (field, nullptr);
+        field->setText (name);
+        field->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        EXPECT_TRUE (pumpUntil ([&] { return ! label().isBeingEdited(); }));
+        EXPECT_EQ (label().getText(), name);
+    };
+
+    // A size that does not fit, which opening corrects.
+    rig.setState (chunkOf ("<valuetree><PARAM id='A.HDR.VLM' value='-6' M2.LBL='Keys'/>"
+                           "<lastSize width='1000' height='500'/></valuetree>"));
+    rig.openEditor();
+    pump (50);
+    EXPECT_EQ (label().getText(), "Keys");
+    EXPECT_EQ (rig.openEditor().getEditor().getHeight(), 617);
+
+    rig.setState (chunkOf ("<valuetree><PARAM id='A.HDR.VLM' value='0' M2.LBL='Pad'/></valuetree>"));
+    EXPECT_TRUE (pumpUntil ([&] { return label().getText() == "Pad"; }));
+    rig.getProcessor().getPresetManager().loadPreset ("Labels");
+    EXPECT_TRUE (pumpUntil ([&] { return label().getText() == "Bass"; }));
+    rig.closeEditor();
+    rig.openEditor();
+    pump (50);
+    EXPECT_EQ (changes.count, 0) << "restoring, loading and opening";
+
+    rename ("lost");
+    EXPECT_EQ (changes.count, 1);
+    rename ("lost");
+    EXPECT_EQ (changes.count, 1) << "a rename that keeps the name";
+
+    auto& corner = find<juce::ResizableCornerComponent> (rig.openEditor().getEditor());
+    mouse.moveTo (corner, { 15, 15 });
+    mouse.press();
+    mouse.moveBy ({ 100, 0 });
+    mouse.release();
+    EXPECT_GT (changes.count, 1);
+    const auto afterResize = changes.count;
+
+    rig.closeEditor();
+    pump (20);
+    EXPECT_EQ (changes.count, afterResize) << "closing";
+    rig.getProcessor().removeListener (&changes);
+}
+
 TEST (Editor, CtrlZTakesBackAKnobEditAndNothingElse)
 {
     EditorRig rig;
@@ -128,6 +198,24 @@ TEST (Editor, CtrlZTakesBackOneGestureHoweverSoonItFollowedTheLast)
     };
     const auto undo = [&] { rig.editor().keyPressed (juce::KeyPress ('z', Modifiers::ctrlModifier, 0)); };
 
+    // The drop boxes that the drag shows change the state without undo.
+    const auto toggleThenDropTileOnNoSlot = [&]
+    {
+        toggle ("G_0BGC.SINGLE")();
+        rig.mouse.carry (rig.get<Envelop> ("G_0"), rig.get<BezierGraphComponent> ("G_0"));
+        rig.mouse.release();
+    };
+    const auto turnCutoffAcrossASave = [&]
+    {
+        auto& knob = rig.get<BindableSliderComponent> (filterCutoff).knob;
+        rig.mouse.moveTo (knob);
+        rig.mouse.press();
+        rig.mouse.moveBy ({ 0, -20 });
+        rig.getState();
+        rig.mouse.moveBy ({ 0, -20 });
+        rig.mouse.release();
+    };
+
     const struct
     {
         const char* name;
@@ -136,6 +224,8 @@ TEST (Editor, CtrlZTakesBackOneGestureHoweverSoonItFollowedTheLast)
         { "two toggles", toggle ("G_0BGC.SINGLE"), toggle ("G_0BGC.DIR") },
         { "a toggle, then a knob", toggle ("G_0BGC.DIR"), turnCutoff },
         { "a node's two coordinates, then a toggle", dragNode, toggle ("G_0BGC.SNAP") },
+        { "a toggle and a tile dropped on no slot, then a toggle", toggleThenDropTileOnNoSlot, toggle ("G_0BGC.DIR") },
+        { "a knob turned while the host saved, then a toggle", turnCutoffAcrossASave, toggle ("G_0BGC.SNAP") },
     };
 
     for (const auto& c : cases)

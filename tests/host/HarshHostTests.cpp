@@ -275,6 +275,59 @@ TEST (HarshHost, StartsGesturesWhileAnotherThreadSaves)
     }
 }
 
+// A gesture writes the last edits into the state while the host may be automating one of them.
+TEST (HarshHost, AGestureNeverSendsTheHostBackAnOlderValueOfWhatItAutomates)
+{
+    Rig rig;
+    auto& tree = rig.getProcessor().getParameterTree();
+    auto& automated = *tree.getParameter (filterCutoff);
+    auto& touched = *tree.getParameter (filterResonance);
+
+    // What the editor's thread sends; the automation's own thread is the host's.
+    struct : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+        {
+            echoes += index == watched && juce::MessageManager::existsAndIsCurrentThread() ? 1 : 0;
+        }
+
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+        int watched = 0;
+        std::atomic<int> echoes { 0 };
+    } host;
+
+    host.watched = automated.getParameterIndex();
+    rig.getProcessor().addListener (&host);
+
+    {
+        std::atomic<int> rounds { 0 };
+        const std::jthread automation (
+            [&] (std::stop_token stop)
+            {
+                for (; ! stop.stop_requested(); ++rounds)
+                {
+                    const auto value = (float) (rounds % 1000) / 1000.0f;
+                    automated.setValue (value);
+                    automated.sendValueChangedMessageToListeners (value);
+                }
+            });
+
+        while (rounds == 0)
+            std::this_thread::yield();
+
+        // For as long as the automation keeps going alongside.
+        for (int i = 0, until = rounds + 100000; i < 3000 || rounds < until; ++i)
+        {
+            touched.beginChangeGesture();
+            touched.endChangeGesture();
+        }
+    }
+
+    rig.getProcessor().removeListener (&host);
+    EXPECT_EQ (host.echoes, 0);
+}
+
 TEST (HarshHost, PreparesAgainAtOtherRatesAndBlockSizes)
 {
     Rig rig;
