@@ -107,6 +107,12 @@ void TemplateProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
     }
 }
 
+// Where a host embeds two editors, the pointer's events of the other one's window may arrive here.
+void TemplateProcessorEditor::mouseEnter (const juce::MouseEvent&)
+{
+    embeddedHover.pointerEntered();
+}
+
 void TemplateProcessorEditor::mouseDown (const juce::MouseEvent&)
 {
     keepFocusOfClick();

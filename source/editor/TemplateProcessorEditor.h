@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/MacroContainer.h"
+#include "editor/EmbeddedHover.h"
 #include "editor/FilterContainerComponent.h"
 #include "editor/FooterContainerComponent.h"
 #include "editor/GraphComponent.h"
@@ -22,6 +23,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
+    void mouseEnter (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
@@ -41,6 +43,7 @@ private:
     Corvanta::FilterContainerComponent filterContainer;
     Corvanta::FooterContainerComponent footerContainer;
 
+    Corvanta::EmbeddedHover embeddedHover { *this };
     bool isOpen = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TemplateProcessorEditor)

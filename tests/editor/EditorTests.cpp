@@ -1,4 +1,5 @@
 #include "support/PresetFiles.h"
+#include "support/VirtualDisplay.h"
 
 using namespace Corvanta;
 using namespace Corvanta::Testing;
@@ -308,6 +309,68 @@ TEST (Editor, TheHelpBarExplainsWhatTheMouseIsOver)
 }
 
 // A host's close button is no press that the framework sees, so only the editor tells the two warnings apart.
+// As a workstation on Linux does, two editors in windows of the host's, side by side.
+TEST (Editor, TheHoverStaysInItsWindowWhereTheHostEmbedsTwoEditors)
+{
+    installSkin();
+    const auto& display = VirtualDisplay::get();
+    const VirtualDisplay::Area areas[] { { 20, 20, 735, 454 }, { 820, 500, 735, 454 } };
+    struct Embedded
+    {
+        Rig rig;
+        std::unique_ptr<juce::AudioProcessorEditor> editor { rig.getProcessor().createEditor() };
+        void* window = nullptr;
+    } embedded[2];
+
+    for (size_t i = 0; i < 2; ++i)
+    {
+        embedded[i].window = display.createWindow (areas[i]);
+        embedded[i].editor->addToDesktop (0, embedded[i].window);
+        embedded[i].editor->setVisible (true);
+    }
+
+    ASSERT_TRUE (pumpUntil ([&] { return embedded[0].editor->isShowing() && embedded[1].editor->isShowing(); }));
+
+    const auto hoverOnSave = [&] (size_t i)
+    {
+        auto& editor = *embedded[i].editor;
+        const auto place = editor.getLocalPoint (&find<juce::Button> (editor, "PRST.ID.SVE"),
+                                                 centreOf (find<juce::Button> (editor, "PRST.ID.SVE")).toInt());
+
+        // Into the window from outside it, and on.
+        display.movePointer (areas[i].x - 10, areas[i].y + place.y);
+        pump (30);
+        display.movePointer (areas[i].x + place.x - 2, areas[i].y + place.y);
+        pump (30);
+        display.movePointer (areas[i].x + place.x, areas[i].y + place.y);
+        pump (150);
+    };
+
+    const auto hints = [&] {
+        return std::vector<juce::String> { embedded[0].rig.shared().helpText, embedded[1].rig.shared().helpText };
+    };
+
+    // The framework lists the editor opened last first, and a click the one clicked.
+    for (const auto* order : { "as opened", "with the first brought to the front" })
+    {
+        hoverOnSave (0);
+        EXPECT_EQ (hints()[0], "Save the preset.") << order;
+        EXPECT_NE (hints()[1], "Save the preset.") << order;
+
+        hoverOnSave (1);
+        EXPECT_EQ (hints()[1], "Save the preset.") << order;
+        EXPECT_NE (hints()[0], "Save the preset.") << order;
+
+        embedded[0].editor->getPeer()->toFront (false);
+    }
+
+    for (auto& e : embedded)
+    {
+        e.editor.reset();
+        display.destroyWindow (e.window);
+    }
+}
+
 TEST (Editor, AWarningStandsOnlyInTheEditorThatShowedIt)
 {
     EditorRig rig;

@@ -137,4 +137,26 @@ std::vector<std::uint32_t> VirtualDisplay::readPixels (Area area) const
     XDestroyImage (image);
     return pixels;
 }
+void* VirtualDisplay::createWindow (Area area) const
+{
+    auto* display = connection->display;
+    const auto window = XCreateSimpleWindow (display, DefaultRootWindow (display), area.x, area.y,
+                                             (unsigned) area.width, (unsigned) area.height, 0, 0, 0);
+    XMapWindow (display, window);
+    XSync (display, False);
+    return (void*) window;
+}
+
+void VirtualDisplay::destroyWindow (void* window) const
+{
+    XDestroyWindow (connection->display, (Window) window);
+    XSync (connection->display, False);
+}
+
+void VirtualDisplay::movePointer (int x, int y) const
+{
+    auto* display = connection->display;
+    XWarpPointer (display, None, DefaultRootWindow (display), 0, 0, 0, 0, x, y);
+    XSync (display, False);
+}
 } // namespace Corvanta::Testing

@@ -33,6 +33,13 @@ public:
     /** As 0xRRGGBB, row by row. */
     std::vector<std::uint32_t> readPixels (Area) const;
 
+    /** A bare window, shown, such as a host embeds a plug-in's editor in. Its handle is for addToDesktop(). */
+    void* createWindow (Area) const;
+    void destroyWindow (void* window) const;
+
+    /** As the user moves the mouse, in the screen's pixels. */
+    void movePointer (int x, int y) const;
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection;
