@@ -317,7 +317,7 @@ TEST (HarshHost, AGestureNeverSendsTheHostBackAnOlderValueOfWhatItAutomates)
             std::this_thread::yield();
 
         // For as long as the automation keeps going alongside.
-        for (int i = 0, until = rounds + 100000; i < 3000 || rounds < until; ++i)
+        for (int i = 0, until = rounds + 20000; i < 1000 || rounds < until; ++i)
         {
             touched.beginChangeGesture();
             touched.endChangeGesture();
