@@ -40,11 +40,17 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Para
              juce::jlimit (minHeight, minHeight * maxScale, owner.getSavedEditorHeight()));
     setResizeLimits (minWidth, minHeight, minWidth * maxScale, minHeight * maxScale);
     setResizable (true, true);
+
+    // Opening corrects a size that does not fit, and that is no change of the user's.
+    sizeTheHostKnows = { owner.getSavedEditorWidth(), owner.getSavedEditorHeight() };
     isOpen = true;
 }
 
 TemplateProcessorEditor::~TemplateProcessorEditor()
 {
+    if (sizeSettled.isTimerRunning())
+        announceSize();
+
     parameters.removeChangeListener (this);
 
     // Only what this editor opened closes, since other instances' editors may be open too. A menu outlives this by a
@@ -92,8 +98,18 @@ void TemplateProcessorEditor::resized()
                                       rounded (0.75f, w), rounded (0.055f, h) },
                                     area.getBottom());
 
-    // Opening corrects a size that does not fit, and that is no change of the user's.
-    if (audioProcessor.saveEditorSize (w, h) && isOpen)
+    audioProcessor.saveEditorSize (w, h);
+
+    if (isOpen)
+        sizeSettled.startTimer (500);
+}
+
+void TemplateProcessorEditor::announceSize()
+{
+    sizeSettled.stopTimer();
+    const juce::Point<int> saved { audioProcessor.getSavedEditorWidth(), audioProcessor.getSavedEditorHeight() };
+
+    if (std::exchange (sizeTheHostKnows, saved) != saved)
         parameters.tellHostOfLastingChange();
 }
 

@@ -30,6 +30,7 @@ public:
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     juce::Rectangle<int> getPanelArea() const;
+    void announceSize();
     void keepFocusOfClick();
     bool holds (const juce::Component&) const;
 
@@ -45,6 +46,10 @@ private:
 
     Corvanta::EmbeddedHover embeddedHover { *this };
     bool isOpen = false;
+
+    // Opening, a host may resize the window and back again: the host hears of a size once it has settled.
+    juce::Point<int> sizeTheHostKnows;
+    juce::TimedCallback sizeSettled { [this] { announceSize(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TemplateProcessorEditor)
 };

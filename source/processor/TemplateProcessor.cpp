@@ -189,17 +189,11 @@ bool TemplateProcessor::hasSavedEditorSize()
     return parameters.withState ([] (auto& root) { return editorSizeOf (root).hasProperty ("width"); });
 }
 
-bool TemplateProcessor::saveEditorSize (int width, int height)
+void TemplateProcessor::saveEditorSize (int width, int height)
 {
-    return parameters.withState (
+    parameters.withState (
         [=] (auto& root)
-        {
-            auto size = editorSizeOf (root);
-            const auto replaced =
-                size.hasProperty ("width") && ((int) size["width"] != width || (int) size["height"] != height);
-            size.setProperty ("width", width, nullptr).setProperty ("height", height, nullptr);
-            return replaced;
-        });
+        { editorSizeOf (root).setProperty ("width", width, nullptr).setProperty ("height", height, nullptr); });
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

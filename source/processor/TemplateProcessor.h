@@ -42,8 +42,7 @@ public:
     int getSavedEditorWidth();
     int getSavedEditorHeight();
     bool hasSavedEditorSize();
-    /** Returns whether this replaced another size. */
-    bool saveEditorSize (int width, int height);
+    void saveEditorSize (int width, int height);
 
     Corvanta::ParameterTree& getParameterTree() noexcept { return parameters; }
     Corvanta::SharedProcessorState& getSharedState() noexcept { return sharedState; }

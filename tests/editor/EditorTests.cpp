@@ -138,7 +138,13 @@ TEST (Editor, TellsTheHostOfARenameOrAResizeAndOfNothingElseOutsideTheParameters
     EXPECT_TRUE (pumpUntil ([&] { return label().getText() == "Bass"; }));
     rig.closeEditor();
     rig.openEditor();
-    pump (50);
+
+    // As a workstation does when it shows the window.
+    auto& editor = rig.openEditor().getEditor();
+    const auto shown = editor.getBounds();
+    editor.setSize (1, 1);
+    editor.setBounds (shown);
+    pump (700);
     EXPECT_EQ (changes.count, 0) << "restoring, loading and opening";
 
     rename ("lost");
@@ -146,17 +152,35 @@ TEST (Editor, TellsTheHostOfARenameOrAResizeAndOfNothingElseOutsideTheParameters
     rename ("lost");
     EXPECT_EQ (changes.count, 1) << "a rename that keeps the name";
 
-    auto& corner = find<juce::ResizableCornerComponent> (rig.openEditor().getEditor());
-    mouse.moveTo (corner, { 15, 15 });
-    mouse.press();
-    mouse.moveBy ({ 100, 0 });
-    mouse.release();
-    EXPECT_GT (changes.count, 1);
-    const auto afterResize = changes.count;
+    const auto dragCorner = [&]
+    {
+        auto& corner = find<juce::ResizableCornerComponent> (rig.openEditor().getEditor());
+        mouse.moveTo (corner, { 15, 15 });
+        mouse.press();
+
+        for (int step = 0; step < 5; ++step)
+            mouse.moveBy ({ 20, 0 });
+
+        mouse.release();
+    };
+
+    dragCorner();
+    EXPECT_TRUE (pumpUntil ([&] { return changes.count == 2; }));
+    pump (700);
+    EXPECT_EQ (changes.count, 2) << "a drag through five sizes";
 
     rig.closeEditor();
+    rig.openEditor();
+    pump (700);
+    dragCorner();
+    rig.closeEditor();
+    EXPECT_EQ (changes.count, 3) << "closing at once after a resize";
+
+    rig.openEditor();
+    pump (700);
+    rig.closeEditor();
     pump (20);
-    EXPECT_EQ (changes.count, afterResize) << "closing";
+    EXPECT_EQ (changes.count, 3) << "closing";
     rig.getProcessor().removeListener (&changes);
 }
 
