@@ -38,13 +38,15 @@ private:
     TemplateProcessor& audioProcessor;
     Corvanta::ParameterTree& parameters;
 
+    // Before the panels, which may still send the pointer here as they go.
+    Corvanta::EmbeddedHover embeddedHover { *this };
+
     Corvanta::HeaderContainer headerContainer;
     Corvanta::MacroContainer macroBar;
     Corvanta::GraphComponent graphComponent;
     Corvanta::FilterContainerComponent filterContainer;
     Corvanta::FooterContainerComponent footerContainer;
 
-    Corvanta::EmbeddedHover embeddedHover { *this };
     bool isOpen = false;
 
     // Opening, a host may resize the window and back again: the host hears of a size once it has settled.
