@@ -71,7 +71,12 @@ void ParameterTree::parameterGestureChanged (int, bool gestureIsStarting)
 void ParameterTree::requestNewTransaction()
 {
     if (juce::MessageManager::existsAndIsCurrentThread())
+    {
         writePendingEdits();
+
+        // A host may keep no track of a parameter that it cannot automate, as most of what the editor sets is.
+        tellHostOfLastingChange();
+    }
 
     transactionRequested = true;
 }

@@ -51,13 +51,13 @@ public:
     /** Message thread. Sets an extra property of a parameter's node, without undo, leaving the parameter as it is. */
     void setNodeProperty (juce::ValueTree node, const juce::Identifier& name, const juce::var& value);
 
-    /** Message thread. Tells the host that the user has changed what the state keeps besides the parameters, of
-        which it hears nothing else, so that it knows the project needs saving. */
+    /** Message thread. Tells the host that the user has changed the state in a way that it may hear of no other way,
+        so that it knows the project needs saving. */
     void tellHostOfLastingChange();
 
     /** Any thread, and called by every parameter's gesture. The next change of the state starts a new undo
         transaction. On the message thread, edits that have yet to reach the state are written first, into the
-        transaction of the gesture that made them. */
+        transaction of the gesture that made them, and the host is told that the user is changing the project. */
     void requestNewTransaction();
 
     /** Message thread. Takes back the last edit. */

@@ -102,7 +102,7 @@ struct ProjectChanges : juce::AudioProcessorListener
     int count = 0;
 };
 
-TEST (Editor, TellsTheHostOfARenameOrAResizeAndOfNothingElseOutsideTheParameters)
+TEST (Editor, TellsTheHostOfWhatItMayNotFollowAndOfNothingElse)
 {
     put (userFile ("PluginPresets/Labels.vrl"),
          "<valuetree><PARAM id='A.HDR.VLM' value='0' M2.LBL='Bass'/></valuetree>");
@@ -152,6 +152,15 @@ TEST (Editor, TellsTheHostOfARenameOrAResizeAndOfNothingElseOutsideTheParameters
     rename ("lost");
     EXPECT_EQ (changes.count, 1) << "a rename that keeps the name";
 
+    // Which a host may not follow, since it cannot automate it.
+    mouse.click (find<juce::Button> (rig.openEditor().getEditor(), "G_0BGC.SINGLE"));
+    EXPECT_EQ (changes.count, 2) << "a toggle";
+    auto& graph = find<BezierGraphComponent> (rig.openEditor().getEditor(), "G_0");
+    const auto nodesBefore = rig.getParameter ("G_0P02_.Act");
+    mouse.click (graph, { 0.3f * (float) graph.getWidth(), 0.5f * (float) graph.getHeight() });
+    ASSERT_NE (rig.getParameter ("G_0P02_.Act"), nodesBefore);
+    EXPECT_EQ (changes.count, 3) << "a node added to a graph";
+
     const auto dragCorner = [&]
     {
         auto& corner = find<juce::ResizableCornerComponent> (rig.openEditor().getEditor());
@@ -165,22 +174,22 @@ TEST (Editor, TellsTheHostOfARenameOrAResizeAndOfNothingElseOutsideTheParameters
     };
 
     dragCorner();
-    EXPECT_TRUE (pumpUntil ([&] { return changes.count == 2; }));
+    EXPECT_TRUE (pumpUntil ([&] { return changes.count == 4; }));
     pump (700);
-    EXPECT_EQ (changes.count, 2) << "a drag through five sizes";
+    EXPECT_EQ (changes.count, 4) << "a drag through five sizes";
 
     rig.closeEditor();
     rig.openEditor();
     pump (700);
     dragCorner();
     rig.closeEditor();
-    EXPECT_EQ (changes.count, 3) << "closing at once after a resize";
+    EXPECT_EQ (changes.count, 5) << "closing at once after a resize";
 
     rig.openEditor();
     pump (700);
     rig.closeEditor();
     pump (20);
-    EXPECT_EQ (changes.count, 3) << "closing";
+    EXPECT_EQ (changes.count, 5) << "closing";
     rig.getProcessor().removeListener (&changes);
 }
 
