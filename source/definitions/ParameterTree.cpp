@@ -62,10 +62,24 @@ ParameterTree::~ParameterTree()
         parameter->removeListener (this);
 }
 
+void ParameterTree::parameterValueChanged (int, float)
+{
+    editsPending.store (true, std::memory_order_relaxed);
+
+    // A host may keep no track of a parameter that it cannot automate, as most of what the editor sets is.
+    if (userEditBegun.load (std::memory_order_relaxed) && juce::MessageManager::existsAndIsCurrentThread())
+    {
+        userEditBegun = false;
+        tellHostOfLastingChange();
+    }
+}
+
 void ParameterTree::parameterGestureChanged (int, bool gestureIsStarting)
 {
     if (gestureIsStarting)
         requestNewTransaction();
+    else
+        userEditBegun = false;
 }
 
 void ParameterTree::requestNewTransaction()
@@ -73,9 +87,7 @@ void ParameterTree::requestNewTransaction()
     if (juce::MessageManager::existsAndIsCurrentThread())
     {
         writePendingEdits();
-
-        // A host may keep no track of a parameter that it cannot automate, as most of what the editor sets is.
-        tellHostOfLastingChange();
+        userEditBegun = true;
     }
 
     transactionRequested = true;
@@ -111,6 +123,7 @@ std::unique_ptr<juce::XmlElement> ParameterTree::toXml()
 
 bool ParameterTree::restoreFromXml (const juce::String& text)
 {
+    userEditBegun = false;
     const auto xml = UntrustedText::parseXml (text);
 
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
@@ -178,7 +191,13 @@ void ParameterTree::tellHostOfLastingChange()
 
 void ParameterTree::undo()
 {
-    withLatestHistory ([] (juce::UndoManager& history) { history.undo(); });
+    withLatestHistory (
+        [this] (juce::UndoManager& history)
+        {
+            userEditBegun = true;
+            history.undo();
+            userEditBegun = false;
+        });
 }
 
 void ParameterTree::beginSeparateEdit()
@@ -212,6 +231,7 @@ void ParameterTree::endOverlongTransaction()
 
 void ParameterTree::commitWithoutUndo()
 {
+    userEditBegun = false;
     const juce::ScopedLock lock (stateLock);
     writeValuesIntoState (nullptr);
 }

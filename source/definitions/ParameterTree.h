@@ -57,10 +57,10 @@ public:
 
     /** Any thread, and called by every parameter's gesture. The next change of the state starts a new undo
         transaction. On the message thread, edits that have yet to reach the state are written first, into the
-        transaction of the gesture that made them, and the host is told that the user is changing the project. */
+        transaction of the gesture that made them, and the host is told of the edit's first change. */
     void requestNewTransaction();
 
-    /** Message thread. Takes back the last edit. */
+    /** Message thread. Takes back the last edit, and tells the host if that changed anything. */
     void undo();
 
     /** Message thread. Closes the edit in progress, so that the next changes form an edit of their own. */
@@ -82,7 +82,7 @@ private:
         ParameterTree& owner;
     };
 
-    void parameterValueChanged (int, float) override { editsPending.store (true, std::memory_order_relaxed); }
+    void parameterValueChanged (int, float) override;
     void parameterGestureChanged (int, bool gestureIsStarting) override;
     void endOverlongTransaction();
     void writePendingEdits();
@@ -96,6 +96,9 @@ private:
 
     // Set at every change of a parameter, on any thread; cleared as the editor's thread writes them all into the state.
     std::atomic<bool> editsPending { false };
+
+    // From a request on the editor's thread until that edit's first change, which the host is told of.
+    std::atomic<bool> userEditBegun { false };
     TransactionStarter transactionStarter { *this };
     juce::TimedCallback historyTimer { [this] { endOverlongTransaction(); } };
 };

@@ -157,9 +157,14 @@ TEST (Editor, TellsTheHostOfWhatItMayNotFollowAndOfNothingElse)
     EXPECT_EQ (changes.count, 2) << "a toggle";
     auto& graph = find<BezierGraphComponent> (rig.openEditor().getEditor(), "G_0");
     const auto nodesBefore = rig.getParameter ("G_0P02_.Act");
+    mouse.click (graph, { 0.3f * (float) graph.getWidth(), 0.2f * (float) graph.getHeight() });
+    EXPECT_EQ (changes.count, 2) << "a click on a graph that changes nothing";
     mouse.click (graph, { 0.3f * (float) graph.getWidth(), 0.5f * (float) graph.getHeight() });
     ASSERT_NE (rig.getParameter ("G_0P02_.Act"), nodesBefore);
     EXPECT_EQ (changes.count, 3) << "a node added to a graph";
+    rig.openEditor().getEditor().keyPressed (juce::KeyPress ('z', Modifiers::ctrlModifier, 0));
+    ASSERT_EQ (rig.getParameter ("G_0P02_.Act"), nodesBefore);
+    EXPECT_EQ (changes.count, 4) << "an undo";
 
     const auto dragCorner = [&]
     {
@@ -174,22 +179,22 @@ TEST (Editor, TellsTheHostOfWhatItMayNotFollowAndOfNothingElse)
     };
 
     dragCorner();
-    EXPECT_TRUE (pumpUntil ([&] { return changes.count == 4; }));
+    EXPECT_TRUE (pumpUntil ([&] { return changes.count == 5; }));
     pump (700);
-    EXPECT_EQ (changes.count, 4) << "a drag through five sizes";
+    EXPECT_EQ (changes.count, 5) << "a drag through five sizes";
 
     rig.closeEditor();
     rig.openEditor();
     pump (700);
     dragCorner();
     rig.closeEditor();
-    EXPECT_EQ (changes.count, 5) << "closing at once after a resize";
+    EXPECT_EQ (changes.count, 6) << "closing at once after a resize";
 
     rig.openEditor();
     pump (700);
     rig.closeEditor();
     pump (20);
-    EXPECT_EQ (changes.count, 5) << "closing";
+    EXPECT_EQ (changes.count, 6) << "closing";
     rig.getProcessor().removeListener (&changes);
 }
 
