@@ -43,7 +43,6 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Para
 
     // Opening corrects a size that does not fit, and that is no change of the user's.
     sizeTheHostKnows = { owner.getSavedEditorWidth(), owner.getSavedEditorHeight() };
-    isOpen = true;
 }
 
 TemplateProcessorEditor::~TemplateProcessorEditor()
@@ -99,9 +98,7 @@ void TemplateProcessorEditor::resized()
                                     area.getBottom());
 
     audioProcessor.saveEditorSize (w, h);
-
-    if (isOpen)
-        sizeSettled.startTimer (500);
+    sizeSettled.startTimer (500);
 }
 
 void TemplateProcessorEditor::announceSize()

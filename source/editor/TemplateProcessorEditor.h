@@ -47,8 +47,6 @@ private:
     Corvanta::FilterContainerComponent filterContainer;
     Corvanta::FooterContainerComponent footerContainer;
 
-    bool isOpen = false;
-
     // Opening, a host may resize the window and back again: the host hears of a size once it has settled.
     juce::Point<int> sizeTheHostKnows;
     juce::TimedCallback sizeSettled { [this] { announceSize(); } };
